@@ -1,0 +1,112 @@
+#pragma once
+// Card layouts: one declarative table per card type, from which every offset and the card's
+// size follow. Every byte of a card is read and written through this module and ArchiveFile.
+//
+// Slot kinds:
+//  - Text:  one length byte L (0..capacity) then `capacity` bytes; the first L bytes are the
+//           text in Windows-1252. Saved trimmed and cut to the capacity; the bytes after the
+//           text are written as zeros.
+//  - Flag:  a Text slot of capacity 2 holding "Sì" (02 53 EC) or "No" (02 4E 6F).
+//  - Chars: a NUL-terminated array of `capacity` bytes, the NUL included; saved untrimmed and
+//           cut at capacity - 1, read up to the first NUL.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <initializer_list>
+#include <optional>
+
+enum class SlotKind { Text, Flag, Chars };
+
+struct FieldDef {
+    const char *component;  // the window component that shows it: "txtCliente", "chkRicontatta"
+    SlotKind kind;
+    int capacity;
+};
+
+struct CardField {
+    QString component;  // "txtCliente"
+    QString name;       // "Cliente": the component without its txt/chk/lbl prefix
+    SlotKind kind;
+    int capacity;
+    int offset;    // byte offset of the slot within the card
+    int slotSize;  // capacity + 1 for Text and Flag, capacity for Chars
+};
+
+class CardLayout {
+public:
+    CardLayout(const QString &typeName, std::initializer_list<FieldDef> fields);
+
+    const QString &typeName() const { return m_type; }
+    int size() const { return m_size; }
+    int fieldCount() const { return int(m_fields.size()); }
+    const CardField &field(int i) const { return m_fields.at(i); }
+    const QList<CardField> &fields() const { return m_fields; }
+    // Index of a field by name ("Cliente") or component ("txtCliente"); -1 when unknown.
+    int indexOf(const QString &nameOrComponent) const;
+    // Like indexOf, but a wrong name is a programming error (asserts).
+    int at(const QString &nameOrComponent) const;
+
+private:
+    QString m_type;
+    QList<CardField> m_fields;
+    int m_size = 0;
+};
+
+// Read-only access to the bytes of one card (inside a Card or a scan buffer).
+class CardView {
+public:
+    CardView() = default;
+    CardView(const CardLayout *layout, const char *data) : m_layout(layout), m_data(data) {}
+
+    const CardLayout &layout() const { return *m_layout; }
+    const char *data() const { return m_data; }
+
+    // The field's text as stored (Text: its first L bytes, L clamped to the capacity; Chars: up
+    // to the first NUL), decoded from Windows-1252, not trimmed.
+    QString raw(int field) const;
+    // The field's text, decoded and trimmed: what a window shows.
+    QString text(int field) const;
+    QString text(const QString &name) const { return text(m_layout->at(name)); }
+    // The stored bytes of the field's text, not decoded (for fast scans).
+    QByteArray bytes(int field) const;
+    // A flag's state: true for "Sì", false for "No", nothing for any other text (trimmed).
+    std::optional<bool> flag(int field) const;
+
+private:
+    const CardLayout *m_layout = nullptr;
+    const char *m_data = nullptr;
+};
+
+// One card held in memory, zero-filled when new.
+class Card {
+public:
+    explicit Card(const CardLayout &layout);
+
+    const CardLayout &layout() const { return *m_layout; }
+    CardView view() const { return CardView(m_layout, m_bytes.constData()); }
+    const QByteArray &bytes() const { return m_bytes; }
+    // Replaces the whole card with `data` (exactly layout().size() bytes).
+    void setBytes(const QByteArray &data);
+
+    QString raw(int field) const { return view().raw(field); }
+    QString text(int field) const { return view().text(field); }
+    QString text(const QString &name) const { return view().text(name); }
+    std::optional<bool> flag(int field) const { return view().flag(field); }
+
+    // Stores a text: Text and Flag slots trimmed, then converted to Windows-1252 and cut to the
+    // capacity; Chars slots untrimmed and cut at capacity - 1. Unused bytes become zeros.
+    void setText(int field, const QString &value);
+    void setText(const QString &name, const QString &value) { setText(m_layout->at(name), value); }
+    // Stores "Sì" or "No".
+    void setFlag(int field, bool yes);
+
+private:
+    const CardLayout *m_layout;
+    QByteArray m_bytes;
+};
+
+namespace CardFlag {
+inline QString yes() { return QStringLiteral("S\u00ec"); }
+inline QString no() { return QStringLiteral("No"); }
+}  // namespace CardFlag

@@ -1,0 +1,42 @@
+#pragma once
+// The program's own text rules, used for every card value. Qt's trimmed(), toUpper() and
+// locale comparison differ from these and are not used on card data.
+
+#include <QByteArray>
+#include <QString>
+
+namespace Text {
+
+// Removes leading and trailing characters of code 32 or below (blanks and control characters).
+QString trimCodes(const QString &s);
+
+// Folds only the letters a-z / A-Z; accented letters are left as they are.
+QString upperAZ(const QString &s);
+QString lowerAZ(const QString &s);
+
+// True when every character is a digit 0-9 (the empty text counts as true).
+bool isAllDigits(const QString &s);
+
+// Order of the sorted list boxes: character by character by code, after folding a-z to capitals.
+int compareListOrder(const QString &a, const QString &b);
+inline bool listLess(const QString &a, const QString &b) { return compareListOrder(a, b) < 0; }
+
+// The first `count` characters; the characters from `start` (1-based), at most `count`.
+QString leftStr(const QString &s, int count);
+QString midStr(const QString &s, int start, int count);
+
+// `s` followed by blanks up to `width`, cut to `width`.
+QString padCut(const QString &s, int width);
+
+// Windows-1252, with our own 256-entry table. A character outside the code page is stored as
+// "?". Bytes 81, 8D, 8F, 90 and 9D, which the code page leaves unassigned, map to the control
+// characters of the same code and back.
+QByteArray toWin1252(const QString &s);
+QString fromWin1252(const QByteArray &b);
+QString fromWin1252(const char *data, int len);
+// Whether a character can be stored in Windows-1252.
+bool inWin1252(QChar c);
+// The byte of a character in Windows-1252, or -1 when it has none.
+int win1252Byte(QChar c);
+
+}  // namespace Text

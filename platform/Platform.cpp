@@ -1,0 +1,137 @@
+#include "platform/Platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QWidget>
+
+namespace Platform {
+
+namespace {
+Services *g_current = nullptr;
+
+DesktopServices &desktop()
+{
+    static DesktopServices d;
+    return d;
+}
+
+// Watches a window and ends a local event loop when the window is hidden or destroyed.
+class HideWatcher : public QObject {
+public:
+    HideWatcher(QWidget *w, QEventLoop *loop) : m_loop(loop) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Hide)
+            QMetaObject::invokeMethod(m_loop, "quit", Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QEventLoop *m_loop;
+};
+}  // namespace
+
+Services &services() { return g_current ? *g_current : desktop(); }
+void setServices(Services *s) { g_current = s; }
+
+MsgAnswer message(QWidget *parent, MsgKind kind, const QString &text)
+{
+    return services().message(parent, kind, text);
+}
+void runModal(QWidget *window) { services().runModal(window); }
+QDateTime now() { return services().now(); }
+QString programDir() { return services().programDir(); }
+QString programFile(const QString &name) { return programDir() + QLatin1Char('/') + name; }
+
+MsgAnswer DesktopServices::message(QWidget *parent, MsgKind kind, const QString &text)
+{
+    QMessageBox box(parent);
+    box.setText(text);
+    box.setWindowTitle(QStringLiteral(" Velmora Pro 3.0"));
+    switch (kind) {
+    case MsgKind::Warning:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MsgKind::Information:
+        box.setIcon(QMessageBox::Information);
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MsgKind::Error:
+        box.setIcon(QMessageBox::Critical);
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MsgKind::Question:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case MsgKind::Plain:
+        box.setIcon(QMessageBox::NoIcon);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    default: return MsgAnswer::Ok;
+    }
+}
+
+void DesktopServices::runModal(QWidget *window)
+{
+    if (!window)
+        return;
+    window->setWindowModality(Qt::ApplicationModal);
+    QPointer<QWidget> guard(window);
+    QEventLoop loop;
+    HideWatcher watcher(window, &loop);
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (guard && guard->isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    if (guard)
+        guard->hide();
+}
+
+QString DesktopServices::openFileName(QWidget *parent, const QString &title, const QString &filter,
+                                      bool *failed)
+{
+    if (failed)
+        *failed = false;
+    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+QString DesktopServices::saveFileName(QWidget *parent, const QString &title, const QString &filter,
+                                      const QString &suggested, bool *failed)
+{
+    if (failed)
+        *failed = false;
+    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+}
+
+void DesktopServices::openWithDefault(const QString &target)
+{
+    // The target reaches the opener as one argument: no shell sees it.
+#ifdef Q_OS_MACOS
+    QProcess::startDetached(QStringLiteral("open"), {target});
+#else
+    QProcess::startDetached(QStringLiteral("xdg-open"), {target});
+#endif
+}
+
+QDateTime DesktopServices::now() { return QDateTime::currentDateTime(); }
+
+QString DesktopServices::programDir()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath());
+}
+
+}  // namespace Platform

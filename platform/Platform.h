@@ -1,0 +1,94 @@
+#pragma once
+// Our layer over Qt for everything that reaches outside a window: message boxes, modal runs of
+// secondary windows, file dialogs, the "open" command, the clock, the program folder, printing.
+// The program uses DesktopServices; tests install a Recorder (platform/Recorder.h) that answers
+// as a user would and remembers what the user would have seen.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace Platform {
+
+class Report;
+
+enum class MsgKind { Warning, Information, Error, Question, Plain };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+// Outcome of handing a report to the printer or to the preview window.
+struct PrintOutcome {
+    bool ok = true;
+    QString error;  // what went wrong, for the message the caller shows
+};
+
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // A modal message box. Warning, Information and Error show OK and Cancel; Question shows
+    // Yes and No; Plain shows OK alone. The text is shown exactly as given.
+    virtual MsgAnswer message(QWidget *parent, MsgKind kind, const QString &text) = 0;
+
+    // Shows a secondary window modally and returns when it has been closed or hidden.
+    // The caller owns the window and destroys it afterwards.
+    virtual void runModal(QWidget *window) = 0;
+
+    // Open-file and save-file dialogs; an empty result means the user cancelled.
+    // `failed` is set when the dialog itself could not run.
+    virtual QString openFileName(QWidget *parent, const QString &title, const QString &filter,
+                                 bool *failed = nullptr) = 0;
+    virtual QString saveFileName(QWidget *parent, const QString &title, const QString &filter,
+                                 const QString &suggested, bool *failed = nullptr) = 0;
+
+    // Hands `target` (a path, a web address or a mailto link, already without the caller's
+    // quotes) to the system's opener as one argument. Nothing is reported.
+    virtual void openWithDefault(const QString &target) = 0;
+
+    virtual QDateTime now() = 0;
+
+    // The folder that holds the executable, without a trailing separator.
+    virtual QString programDir() = 0;
+
+    // Printing and preview of a prepared report.
+    virtual PrintOutcome printReport(QWidget *parent, Report &report) = 0;
+    virtual PrintOutcome previewReport(QWidget *parent, Report &report) = 0;
+};
+
+// The real services of the desktop.
+class DesktopServices : public Services {
+public:
+    MsgAnswer message(QWidget *parent, MsgKind kind, const QString &text) override;
+    void runModal(QWidget *window) override;
+    QString openFileName(QWidget *parent, const QString &title, const QString &filter,
+                         bool *failed) override;
+    QString saveFileName(QWidget *parent, const QString &title, const QString &filter,
+                         const QString &suggested, bool *failed) override;
+    void openWithDefault(const QString &target) override;
+    QDateTime now() override;
+    QString programDir() override;
+    PrintOutcome printReport(QWidget *parent, Report &report) override;
+    PrintOutcome previewReport(QWidget *parent, Report &report) override;
+};
+
+// The services in use; DesktopServices unless a test installed its own.
+Services &services();
+void setServices(Services *s);  // nullptr restores the desktop services
+
+// Short forms used by the windows.
+MsgAnswer message(QWidget *parent, MsgKind kind, const QString &text);
+inline MsgAnswer warning(QWidget *p, const QString &t) { return message(p, MsgKind::Warning, t); }
+inline MsgAnswer information(QWidget *p, const QString &t) { return message(p, MsgKind::Information, t); }
+inline MsgAnswer error(QWidget *p, const QString &t) { return message(p, MsgKind::Error, t); }
+inline MsgAnswer plain(QWidget *p, const QString &t) { return message(p, MsgKind::Plain, t); }
+// True unless the user answered No.
+inline bool question(QWidget *p, const QString &t) { return message(p, MsgKind::Question, t) != MsgAnswer::No; }
+
+void runModal(QWidget *window);
+QDateTime now();
+QString programDir();
+// The full path of a file of the program: the program folder followed by `name`.
+QString programFile(const QString &name);
+
+}  // namespace Platform

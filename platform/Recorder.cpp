@@ -1,0 +1,101 @@
+#include "platform/Recorder.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace Platform {
+
+std::function<QString(Report &)> Recorder::reportText;
+std::function<QString(Report &)> Recorder::reportName;
+
+const char *kindName(MsgKind k)
+{
+    switch (k) {
+    case MsgKind::Warning: return "warning";
+    case MsgKind::Information: return "information";
+    case MsgKind::Error: return "error";
+    case MsgKind::Question: return "question";
+    case MsgKind::Plain: return "plain";
+    }
+    return "?";
+}
+
+Recorder::Recorder(const QString &programDir)
+    : clock(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53))), folder(programDir)
+{
+    setServices(this);
+}
+
+Recorder::~Recorder()
+{
+    if (&services() == this)
+        setServices(nullptr);
+}
+
+void Recorder::clear()
+{
+    messages.clear();
+    opened.clear();
+    modalWindows.clear();
+    printed.clear();
+    previewed.clear();
+    printedText.clear();
+}
+
+MsgAnswer Recorder::message(QWidget *, MsgKind kind, const QString &text)
+{
+    messages.append({kind, text});
+    if (!answers.isEmpty())
+        return answers.dequeue();
+    return kind == MsgKind::Question ? MsgAnswer::Yes : MsgAnswer::Ok;
+}
+
+void Recorder::runModal(QWidget *window)
+{
+    if (!window)
+        return;
+    modalWindows.append(window->objectName());
+    QPointer<QWidget> guard(window);
+    window->show();
+    if (!modalScripts.isEmpty()) {
+        auto script = modalScripts.dequeue();
+        script(window);
+    }
+    if (guard && guard->isVisible())
+        guard->close();
+    if (guard)
+        guard->hide();
+}
+
+QString Recorder::openFileName(QWidget *, const QString &, const QString &, bool *failed)
+{
+    if (failed)
+        *failed = nextFileDialogFails;
+    if (nextFileDialogFails) {
+        nextFileDialogFails = false;
+        return {};
+    }
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+}
+
+QString Recorder::saveFileName(QWidget *p, const QString &t, const QString &f, const QString &,
+                               bool *failed)
+{
+    return openFileName(p, t, f, failed);
+}
+
+void Recorder::openWithDefault(const QString &target) { opened.append(target); }
+
+PrintOutcome Recorder::recordReport(Report &report, QStringList &into)
+{
+    if (!printFailure.isEmpty())
+        return {false, printFailure};
+    into.append(reportName ? reportName(report) : QString());
+    printedText.append(reportText ? reportText(report) : QString());
+    return {};
+}
+
+PrintOutcome Recorder::printReport(QWidget *, Report &report) { return recordReport(report, printed); }
+PrintOutcome Recorder::previewReport(QWidget *, Report &report) { return recordReport(report, previewed); }
+
+}  // namespace Platform

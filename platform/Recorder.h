@@ -1,0 +1,78 @@
+#pragma once
+// The layer's stand-in for tests: it answers as a user would and remembers what the user saw.
+// Install it with Recorder::install(); it removes itself when destroyed.
+
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <functional>
+
+namespace Platform {
+
+class Recorder : public Services {
+public:
+    struct Message {
+        MsgKind kind;
+        QString text;
+    };
+
+    explicit Recorder(const QString &programDir = QString());
+    ~Recorder() override;
+
+    // --- what the user saw -------------------------------------------------------------
+    QList<Message> messages;        // every message box, in order
+    QStringList opened;             // every target handed to the opener, in order
+    QStringList modalWindows;       // object names of the windows run modally, in order
+    QStringList printed;            // object names (or titles) of reports printed
+    QStringList previewed;          // object names (or titles) of reports previewed
+    QList<QString> printedText;     // plain text of each printed or previewed report
+
+    // --- how the user answers ----------------------------------------------------------
+    // Answers for the next message boxes, in order. Without one, a question is answered Yes
+    // and every other box OK.
+    QQueue<MsgAnswer> answers;
+    // What the next file dialogs return (an empty text is a cancel). Without one: cancel.
+    QQueue<QString> fileAnswers;
+    // Set to make the next file dialog fail.
+    bool nextFileDialogFails = false;
+    // What the user does in the next modal windows, in order. The window is shown when the
+    // script runs; when the script returns, a window still open is closed. Without a script
+    // the window is closed at once.
+    QQueue<std::function<void(QWidget *)>> modalScripts;
+    // Makes printing or preview fail with this text, when not empty.
+    QString printFailure;
+
+    QDateTime clock;    // what "now" is
+    QString folder;     // the program folder
+
+    // Convenience for tests.
+    Message lastMessage() const { return messages.isEmpty() ? Message{MsgKind::Plain, {}} : messages.last(); }
+    void clear();
+
+    // --- Services ----------------------------------------------------------------------
+    MsgAnswer message(QWidget *parent, MsgKind kind, const QString &text) override;
+    void runModal(QWidget *window) override;
+    QString openFileName(QWidget *parent, const QString &title, const QString &filter,
+                         bool *failed) override;
+    QString saveFileName(QWidget *parent, const QString &title, const QString &filter,
+                         const QString &suggested, bool *failed) override;
+    void openWithDefault(const QString &target) override;
+    QDateTime now() override { return clock; }
+    QString programDir() override { return folder; }
+    PrintOutcome printReport(QWidget *parent, Report &report) override;
+    PrintOutcome previewReport(QWidget *parent, Report &report) override;
+
+    // Hook for the report layer: turns a report into plain text for printedText.
+    static std::function<QString(Report &)> reportText;
+    static std::function<QString(Report &)> reportName;
+
+private:
+    PrintOutcome recordReport(Report &report, QStringList &into);
+};
+
+const char *kindName(MsgKind k);
+
+}  // namespace Platform

@@ -1,0 +1,70 @@
+#include "platform/WindowRegistry.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+namespace WindowRegistry {
+
+namespace {
+struct Entry {
+    QString global;
+    Factory factory;
+    QPointer<QWidget> instance;
+    bool created = false;
+};
+
+QHash<QString, Entry> &entries()
+{
+    static QHash<QString, Entry> e;
+    return e;
+}
+}  // namespace
+
+bool add(const char *className, const char *globalName, Factory factory)
+{
+    Entry e;
+    e.global = QString::fromLatin1(globalName);
+    e.factory = std::move(factory);
+    entries().insert(QString::fromLatin1(className), e);
+    return true;
+}
+
+bool has(const QString &className) { return entries().contains(className); }
+
+QWidget *create(const QString &className)
+{
+    auto it = entries().find(className);
+    if (it == entries().end())
+        return nullptr;
+    if (!it->instance) {
+        it->instance = it->factory();
+        it->created = true;
+    }
+    return it->instance;
+}
+
+QList<QWidget *> createAll(const QStringList &order)
+{
+    QList<QWidget *> made;
+    for (const QString &c : order)
+        if (QWidget *w = create(c))
+            made.append(w);
+    return made;
+}
+
+QWidget *find(const QString &globalName)
+{
+    for (auto it = entries().begin(); it != entries().end(); ++it)
+        if (it->global == globalName)
+            return it->instance;
+    return nullptr;
+}
+
+void reset()
+{
+    for (auto it = entries().begin(); it != entries().end(); ++it)
+        it->instance = nullptr;
+}
+
+}  // namespace WindowRegistry

@@ -1,0 +1,48 @@
+#pragma once
+// The program's window classes and their single start-up instances.
+//
+// Each window's source registers its class with VELMORA_WINDOW(TfrmX, frmX). At start-up the
+// instances are created in the program's fixed creation order (app/startup), each kept in its
+// global reference `frmX` for the life of the process and reachable by that name, which is
+// also the window's object name. Windows that write into another window (pickers, dialogs)
+// find it by name here, so that no window needs another's header to reach it.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace WindowRegistry {
+
+using Factory = std::function<QWidget *()>;
+
+// Records how to create the start-up instance of `className`. Returns true (for static use).
+bool add(const char *className, const char *globalName, Factory factory);
+
+// Whether a class is known, and the global reference name of a class ("TfrmX" -> "frmX").
+bool has(const QString &className);
+
+// Creates the start-up instance of one class (once: later calls return the same instance).
+QWidget *create(const QString &className);
+
+// Creates, in the order given, the instance of each class of `order` that is registered.
+// Classes not built yet are skipped. Returns the instances in creation order.
+QList<QWidget *> createAll(const QStringList &order);
+
+// The start-up instance held in the global reference `globalName` ("frmClienti"), or nullptr.
+QWidget *find(const QString &globalName);
+
+// Forgets every instance (tests); does not destroy them.
+void reset();
+
+}  // namespace WindowRegistry
+
+// Defines the global reference of a window class and registers the class.
+#define VELMORA_WINDOW(Class, global)                                                         \
+    Class *global = nullptr;                                                                  \
+    static const bool global##_registered_ = WindowRegistry::add(#Class, #global, []() -> QWidget * { \
+        global = new Class();                                                                 \
+        global->setObjectName(QStringLiteral(#global));                                       \
+        return global;                                                                        \
+    });

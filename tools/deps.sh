@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what the build, the program and the tests need, when it is missing (Debian 12, root).
+set -euo pipefail
+pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev
+      poppler-utils fonts-dejavu-core fonts-liberation xvfb xauth)
+missing=()
+for p in "${pkgs[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
