@@ -1,0 +1,242 @@
+#include "common/FieldRules.h"
+
+#include "common/TextRules.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+namespace FieldRules {
+
+namespace {
+
+bool isEnter(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+
+// The widget that receives the keys of `w`: the line edit inside an editable combo box.
+QWidget *keyTarget(QWidget *w)
+{
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        if (c->lineEdit())
+            return c->lineEdit();
+    return w;
+}
+
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QWidget *from, QWidget *to) : QObject(from), m_to(to) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent *>(e))) {
+            if (m_to)
+                m_to->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_to;
+};
+
+class DigitsFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (e->type() == QEvent::ShortcutOverride)
+            return false;
+        switch (k->key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return false;
+        default:
+            break;
+        }
+        const QString t = k->text();
+        if (t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9'))
+            return false;
+        return true;  // swallowed
+    }
+};
+
+QString apply(const QString &s, int rules)
+{
+    QString r = s;
+    if (rules & Trim)
+        r = Text::trimCodes(r);
+    if (rules & Upper)
+        r = Text::upperAZ(r);
+    return r;
+}
+
+class KeyReleaseFilter : public QObject {
+public:
+    KeyReleaseFilter(QWidget *field, int rules) : QObject(field), m_field(field), m_rules(rules) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyRelease) {
+            const QString t = textOf(m_field);
+            const QString r = apply(t, m_rules);
+            if (r != t) {
+                auto *le = qobject_cast<QLineEdit *>(keyTarget(m_field));
+                const int pos = le ? le->cursorPosition() : 0;
+                setTextOf(m_field, r);
+                if (le)
+                    le->setCursorPosition(qMin(pos, int(r.size())));
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_field;
+    int m_rules;
+};
+
+class LeaveFilter : public QObject {
+public:
+    LeaveFilter(QWidget *field, int rules) : QObject(field), m_field(field), m_rules(rules) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusOut) {
+            const QString t = textOf(m_field);
+            const QString r = apply(t, m_rules);
+            if (r != t)
+                setTextOf(m_field, r);
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_field;
+    int m_rules;
+};
+
+class HighlightFilter : public QObject {
+public:
+    HighlightFilter(QWidget *field, QFrame *eff) : QObject(field), m_field(field), m_eff(eff) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (!m_eff)
+            return false;
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            place();
+            m_eff->show();
+            break;
+        case QEvent::FocusOut:
+            m_eff->hide();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            place();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    void place()
+    {
+        m_eff->setGeometry(m_field->geometry().adjusted(-4, -4, 4, 4));
+        m_eff->stackUnder(m_field);
+    }
+
+private:
+    QWidget *m_field;
+    QPointer<QFrame> m_eff;
+};
+
+}  // namespace
+
+void enterMovesTo(QWidget *from, QWidget *to)
+{
+    QWidget *t = keyTarget(from);
+    t->installEventFilter(new EnterFilter(t, to));
+}
+
+void enterChain(const QList<QWidget *> &chain, bool closed)
+{
+    for (int i = 0; i + 1 < chain.size(); ++i)
+        enterMovesTo(chain[i], chain[i + 1]);
+    if (closed && chain.size() > 1)
+        enterMovesTo(chain.last(), chain.first());
+}
+
+void digitsOnly(QWidget *field)
+{
+    QWidget *t = keyTarget(field);
+    t->installEventFilter(new DigitsFilter(t));
+}
+
+void onKeyRelease(QWidget *field, int rules)
+{
+    QWidget *t = keyTarget(field);
+    t->installEventFilter(new KeyReleaseFilter(field, rules));
+}
+
+void onLeave(QWidget *field, int rules)
+{
+    QWidget *t = keyTarget(field);
+    t->installEventFilter(new LeaveFilter(field, rules));
+}
+
+QString textOf(const QWidget *w)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return c->isEditable() ? c->currentText() : c->currentText();
+    if (auto *m = qobject_cast<const QPlainTextEdit *>(w))
+        return m->toPlainText();
+    if (auto *m = qobject_cast<const QTextEdit *>(w))
+        return m->toPlainText();
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    return {};
+}
+
+void setTextOf(QWidget *w, const QString &text)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->setText(text);
+    else if (auto *c = qobject_cast<QComboBox *>(w))
+        c->setEditText(text);
+    else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+        m->setPlainText(text);
+    else if (auto *m = qobject_cast<QTextEdit *>(w))
+        m->setPlainText(text);
+    else if (auto *l = qobject_cast<QLabel *>(w))
+        l->setText(text);
+}
+
+QFrame *focusHighlight(QWidget *field, const QString &effName)
+{
+    QWidget *parent = field->parentWidget();
+    auto *eff = new QFrame(parent);
+    eff->setObjectName(effName);
+    eff->setStyleSheet(QStringLiteral("QFrame { background: #FFFF00; border: 2px solid #FFFF80; }"));
+    eff->setAttribute(Qt::WA_TransparentForMouseEvents);
+    eff->hide();
+    auto *filter = new HighlightFilter(field, eff);
+    keyTarget(field)->installEventFilter(filter);
+    if (keyTarget(field) != field)
+        field->installEventFilter(filter);
+    filter->place();
+    return eff;
+}
+
+}  // namespace FieldRules

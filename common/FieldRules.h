@@ -1,0 +1,42 @@
+#pragma once
+// Input rules of the edit fields, installed on existing widgets:
+// the Enter chain, digit-only fields, upper-casing and trimming after every key release,
+// trimming on leaving, and the yellow focus highlight.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class QWidget;
+class QLineEdit;
+class QComboBox;
+class QFrame;
+
+namespace FieldRules {
+
+// Enter (Return or the keypad's Enter) in `from` moves the focus to `to`; other keys are not
+// affected. `from` may be an edit, an editable combo box, a memo or a button.
+void enterMovesTo(QWidget *from, QWidget *to);
+// A whole chain: Enter in chain[i] moves to chain[i + 1]; `closed` makes the last go to the first.
+void enterChain(const QList<QWidget *> &chain, bool closed = true);
+
+// Lets through the digits 0-9, Backspace, Delete, the left and right arrows (and Enter, for the
+// chain); swallows every other key, Tab, Home and End included.
+void digitsOnly(QWidget *field);
+
+// After every key release the text becomes itself upper-cased (a-z only) and/or trimmed.
+enum Rule { Upper = 1, Trim = 2 };
+void onKeyRelease(QWidget *field, int rules);
+// On leaving the field the text becomes itself upper-cased and/or trimmed.
+void onLeave(QWidget *field, int rules);
+
+// The text of an edit, editable combo box, memo or label.
+QString textOf(const QWidget *w);
+void setTextOf(QWidget *w, const QString &text);
+
+// The yellow rectangle `eff` + name that lies behind a field, 4 units larger on every side,
+// shown while the field has the focus. The rectangle is created as a sibling of the field, named
+// `effName`, and follows the field's geometry.
+QFrame *focusHighlight(QWidget *field, const QString &effName);
+
+}  // namespace FieldRules

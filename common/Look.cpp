@@ -1,0 +1,71 @@
+#include "common/Look.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPalette>
+#include <QWidget>
+
+namespace Look {
+
+namespace {
+class GradientPainter : public QObject {
+public:
+    GradientPainter(QWidget *w, QColor top, QColor bottom) : QObject(w), m_top(top), m_bottom(bottom) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            auto *w = static_cast<QWidget *>(o);
+            QPainter p(w);
+            QLinearGradient g(0, 0, 0, w->height());
+            g.setColorAt(0, m_top);
+            g.setColorAt(1, m_bottom);
+            p.fillRect(w->rect(), g);
+        }
+        return false;
+    }
+
+private:
+    QColor m_top, m_bottom;
+};
+}  // namespace
+
+void gradient(QWidget *w, const QColor &top, const QColor &bottom)
+{
+    w->installEventFilter(new GradientPainter(w, top, bottom));
+}
+
+void solid(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QFont font(const QString &family, int pointSize, bool bold)
+{
+    QFont f(family, pointSize, bold ? QFont::Bold : QFont::Normal);
+    const bool mono = family.contains(QLatin1String("Courier"), Qt::CaseInsensitive);
+    f.setStyleHint(mono ? QFont::TypeWriter : QFont::SansSerif);
+    if (mono)
+        f.setFixedPitch(true);
+    if (!QFontDatabase::families().contains(family)) {
+        static const QString monoFallback = QStringLiteral("Liberation Mono");
+        static const QString sansFallback = QStringLiteral("DejaVu Sans");
+        f.setFamilies({family, mono ? monoFallback : sansFallback});
+    }
+    return f;
+}
+
+void textColour(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+}  // namespace Look
