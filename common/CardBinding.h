@@ -1,0 +1,25 @@
+#pragma once
+// How values pass between a card and the components of a window. Each field of a layout is
+// shown by the component named in its table (`txtCliente`, `chkRicontatta`, `lblFile01`),
+// found by object name among the window's children.
+
+#include "common/CardLayout.h"
+
+class QWidget;
+
+namespace CardBinding {
+
+// Reading: every field's trimmed text into its component; a check box is ticked for "Sì",
+// cleared for "No", left as it was for any other text. Fields without a component are skipped.
+void toWindow(const CardView &card, QWidget *window);
+// Reading only some fields (by index).
+void fieldsToWindow(const CardView &card, QWidget *window, const QList<int> &fields);
+
+// Saving: every field from its component (texts trimmed and cut by the card; a check box gives
+// "Sì" or "No").
+void fromWindow(QWidget *window, Card &card);
+
+// The component of field `i` in `window`, or nullptr.
+QWidget *component(QWidget *window, const CardLayout &layout, int i);
+
+}  // namespace CardBinding

@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+
+// Opening with the default application.
+class TMisc {
+public:
+    // Hands `arg` to the system's "open" command. Callers enclose file paths, web searches and
+    // e-mail links in double quotes; the text between the quotes (or the bare text) reaches the
+    // opener whole, as one argument, with no shell on the way. Nothing is reported.
+    static void Open(const QString &arg);
+    // The text that reaches the opener for `arg`.
+    static QString target(const QString &arg);
+};
