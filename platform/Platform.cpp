@@ -44,6 +44,7 @@ MsgAnswer message(QWidget *parent, MsgKind kind, const QString &text)
     return services().message(parent, kind, text);
 }
 void runModal(QWidget *window) { services().runModal(window); }
+void terminate() { services().terminate(); }
 QDateTime now() { return services().now(); }
 QString programDir() { return services().programDir(); }
 QString programFile(const QString &name) { return programDir() + QLatin1Char('/') + name; }
@@ -126,6 +127,8 @@ void DesktopServices::openWithDefault(const QString &target)
     QProcess::startDetached(QStringLiteral("xdg-open"), {target});
 #endif
 }
+
+void DesktopServices::terminate() { QCoreApplication::quit(); }
 
 QDateTime DesktopServices::now() { return QDateTime::currentDateTime(); }
 

@@ -54,6 +54,9 @@ public:
     // Printing and preview of a prepared report.
     virtual PrintOutcome printReport(QWidget *parent, Report &report) = 0;
     virtual PrintOutcome previewReport(QWidget *parent, Report &report) = 0;
+
+    // Ends the program (the event loop ends; nothing is saved).
+    virtual void terminate() = 0;
 };
 
 // The real services of the desktop.
@@ -70,6 +73,7 @@ public:
     QString programDir() override;
     PrintOutcome printReport(QWidget *parent, Report &report) override;
     PrintOutcome previewReport(QWidget *parent, Report &report) override;
+    void terminate() override;
 };
 
 // The services in use; DesktopServices unless a test installed its own.
@@ -86,6 +90,7 @@ inline MsgAnswer plain(QWidget *p, const QString &t) { return message(p, MsgKind
 inline bool question(QWidget *p, const QString &t) { return message(p, MsgKind::Question, t) != MsgAnswer::No; }
 
 void runModal(QWidget *window);
+void terminate();
 QDateTime now();
 QString programDir();
 // The full path of a file of the program: the program folder followed by `name`.

@@ -29,6 +29,7 @@ public:
     QStringList printed;            // object names (or titles) of reports printed
     QStringList previewed;          // object names (or titles) of reports previewed
     QList<QString> printedText;     // plain text of each printed or previewed report
+    int terminations = 0;           // how many times the program was asked to end
 
     // --- how the user answers ----------------------------------------------------------
     // Answers for the next message boxes, in order. Without one, a question is answered Yes
@@ -64,6 +65,7 @@ public:
     QString programDir() override { return folder; }
     PrintOutcome printReport(QWidget *parent, Report &report) override;
     PrintOutcome previewReport(QWidget *parent, Report &report) override;
+    void terminate() override { ++terminations; }
 
     // Hook for the report layer: turns a report into plain text for printedText.
     static std::function<QString(Report &)> reportText;
