@@ -1,6 +1,24 @@
 #include "dialogs/Attachments.h"
 
-// Placeholder until the attachments dialog is in place.
+#include "common/TextRules.h"
+#include "dialogs/AllegaCartella.h"
+#include "platform/Platform.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
 namespace Attachments {
-void edit(QWidget *, const QString &, const QStringList &) {}
+
+void edit(QWidget *owner, const QString &tag, const QStringList &values)
+{
+    auto *d = new TfrmAllegaCartella(owner);
+    d->lblMemory->setText(tag);
+    QLineEdit *fields[] = {d->txtFile01, d->txtDesc01, d->txtFile02,
+                           d->txtDesc02, d->txtFile03, d->txtDesc03};
+    for (int i = 0; i < 6; ++i)
+        fields[i]->setText(Text::trimCodes(values.value(i)));
+    Platform::runModal(d);
+    delete d;
 }
+
+}  // namespace Attachments

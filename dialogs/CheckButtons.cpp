@@ -1,9 +1,42 @@
 #include "dialogs/CheckButtons.h"
 
-// Placeholder until the validator dialogs are in place.
+#include "common/TextRules.h"
+#include "dialogs/Carta.h"
+#include "dialogs/CodFisc.h"
+#include "dialogs/Iban.h"
+#include "dialogs/PartitaIva.h"
+#include "platform/Platform.h"
+
+#include <QLineEdit>
+
 namespace CheckButtons {
-void taxCode(QWidget *, const QString &) {}
-void vatNumber(QWidget *, const QString &) {}
-void card(QWidget *, const QString &) {}
-void iban(QWidget *, const QString &) {}
+
+namespace {
+// A fresh validator owned by `owner`, its field pre-filled with the trimmed value, run
+// modally and destroyed when it closes.
+template <typename Dialog>
+void run(QWidget *owner, const QString &value, QLineEdit *Dialog::*field)
+{
+    auto *d = new Dialog(owner);
+    (d->*field)->setText(Text::trimCodes(value));
+    Platform::runModal(d);
+    delete d;
+}
+}  // namespace
+
+bool IsStrANumber(const QString &s) { return Text::isAllDigits(s); }
+
+void taxCode(QWidget *owner, const QString &value)
+{
+    const QString v = Text::trimCodes(value);
+    if (!v.isEmpty() && IsStrANumber(v))
+        run(owner, v, &TfrmPartitaIva::txtPartitaIva);
+    else
+        run(owner, v, &TfrmCodFisc::txtCodFisc);
+}
+
+void vatNumber(QWidget *owner, const QString &value) { run(owner, value, &TfrmPartitaIva::txtPartitaIva); }
+void card(QWidget *owner, const QString &value) { run(owner, value, &TfrmCarta::txtNumero); }
+void iban(QWidget *owner, const QString &value) { run(owner, value, &TfrmIban::txtIban); }
+
 }  // namespace CheckButtons

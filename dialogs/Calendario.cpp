@@ -1,0 +1,111 @@
+#include "dialogs/Calendario.h"
+
+#include "common/FieldRules.h"
+#include "common/Formats.h"
+#include "common/Look.h"
+#include "dialogs/DialogFrame.h"
+#include "platform/Platform.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+VELMORA_WINDOW(TfrmCalendario, frmCalendario)
+
+namespace {
+// Which field each caller tag fills: the window (its global reference) and the field's name.
+// Tags are compared exactly, untrimmed, in this order.
+struct DateTarget {
+    const char *tag;
+    const char *window;
+    const char *field;
+};
+constexpr DateTarget kDateTargets[] = {
+    {"referti_datainizio", "frmReferti", "txtDataInizio"},
+    {"referti_datascade", "frmReferti", "txtDataScade"},
+    {"datadiploma", "frmDiplomi", "txtData"},
+    {"datapro", "frmAltri", "txtDataPro"},
+    {"datades", "frmAltri", "txtDataDes"},
+    {"datasca", "frmBolletta", "txtDataSca"},
+    {"datapag", "frmBolletta", "txtDataPag"},
+    {"registro", "frmRegistro", "txtDataSca"},
+    {"data_inizio", "frmRegistro", "txtDataInizio"},
+    {"data_fine", "frmRegistro", "txtDataFine"},
+    {"libri_scadenza", "frmLibri", "txtScadenza"},
+    {"dvd_scadenza", "frmDVD", "txtScadenza"},
+};
+
+// The date field that `tag` names, or nullptr when the tag is unknown or its window or field
+// does not exist.
+QWidget *targetField(const QString &tag)
+{
+    for (const DateTarget &t : kDateTargets) {
+        if (tag != QLatin1String(t.tag))
+            continue;
+        QWidget *w = WindowRegistry::find(QString::fromLatin1(t.window));
+        return w ? w->findChild<QWidget *>(QString::fromLatin1(t.field)) : nullptr;
+    }
+    return nullptr;
+}
+}  // namespace
+
+TfrmCalendario::TfrmCalendario(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmCalendario"));
+    Look::gradient(this, Qt::white, QColor(0x35, 0x25, 0x25));
+
+    lblCampo001 = new QLabel(QStringLiteral("Importare una data:"), this);
+    lblCampo001->setObjectName(QStringLiteral("lblCampo001"));
+
+    bkgCalendario = new QFrame(this);
+    bkgCalendario->setObjectName(QStringLiteral("bkgCalendario"));
+    Look::solid(bkgCalendario, QColor(0xD6, 0xDC, 0xE1));
+    calAppuntamenti = new QCalendarWidget(bkgCalendario);
+    calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
+    auto *bkgLayout = new QVBoxLayout(bkgCalendario);
+    bkgLayout->addWidget(calAppuntamenti);
+
+    btnAnnulla = DialogFrame::button(this, "btnAnnulla", QStringLiteral("Annulla"));
+    btnImportaData = DialogFrame::button(this, "btnImportaData", QStringLiteral("Importa"));
+
+    lblMemory = new QLabel(this);
+    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory->hide();
+
+    auto *main = new QVBoxLayout(this);
+    main->addWidget(lblCampo001);
+    main->addWidget(bkgCalendario);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnAnnulla);
+    buttons->addWidget(btnImportaData);
+    main->addLayout(buttons);
+
+    connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
+
+    DialogFrame::fixed(this, QStringLiteral(" Importazione data"), DialogFrame::Place::OverOwner);
+    FormCreate();
+}
+
+void TfrmCalendario::FormCreate()
+{
+    Formats::apply();
+    // The calendar always starts on today, whatever the field holds.
+    calAppuntamenti->setSelectedDate(Platform::now().date());
+}
+
+void TfrmCalendario::btnImportaDataClick()
+{
+    QWidget *field = targetField(lblMemory->text());
+    if (!field)
+        return;  // unknown tag or no such window: nothing is written, the picker stays open
+    FieldRules::setTextOf(field, Formats::shortDate(calAppuntamenti->selectedDate()));
+    close();
+}
+
+void TfrmCalendario::btnAnnullaClick() { close(); }

@@ -1,0 +1,97 @@
+#include "dialogs/CheckDialog.h"
+
+#include "common/ClickImage.h"
+#include "common/Formats.h"
+#include "common/Look.h"
+#include "dialogs/DialogFrame.h"
+#include "platform/Platform.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CheckDialog::CheckDialog(QWidget *parent, const Setup &s) : QDialog(parent)
+{
+    setObjectName(QString::fromLatin1(s.globalName));
+    Look::gradient(this, Look::midnightBlue(), Qt::white);
+
+    // Logo on a light grey panel.
+    auto *logoPanel = new QFrame(this);
+    logoPanel->setObjectName(QStringLiteral("shpLogo"));
+    Look::solid(logoPanel, QColor(0xD3, 0xD3, 0xD3));
+    auto *logoRow = new QHBoxLayout(logoPanel);
+    imgLogo = new QLabel(logoPanel);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setPixmap(Pictures::tile(s.logoGlyph, Look::midnightBlue(), 56));
+    logoRow->addWidget(imgLogo);
+    logoRow->addStretch();
+
+    lblTitolo = new QLabel(s.instruction, this);
+    lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
+    lblTitolo->setFont(Look::font(QStringLiteral("Arial"), 12));
+    Look::textColour(lblTitolo, Qt::white);
+
+    // The field and "Controlla" on a midnight-blue-to-white strip.
+    auto *strip = new QFrame(this);
+    strip->setObjectName(QStringLiteral("shpCampo"));
+    Look::gradient(strip, Look::midnightBlue(), Qt::white);
+    auto *stripRow = new QHBoxLayout(strip);
+    m_field = new QLineEdit(strip);
+    m_field->setObjectName(QString::fromLatin1(s.fieldName));
+    m_field->setFont(Look::font(QStringLiteral("Courier New"), 20, true));
+    m_field->setMaxLength(s.maxLength);
+    m_field->setMinimumWidth(QFontMetrics(m_field->font()).horizontalAdvance(QLatin1Char('W'))
+                             * (s.maxLength + 1));
+    btnControlla = DialogFrame::button(strip, "btnControlla", QStringLiteral("Controlla"));
+    stripRow->addWidget(m_field, 1);
+    stripRow->addWidget(btnControlla);
+
+    btnChiudi = DialogFrame::button(this, "btnChiudi", QStringLiteral("Chiudi"));
+
+    auto *main = new QVBoxLayout(this);
+    main->addWidget(logoPanel);
+    main->addWidget(lblTitolo);
+    main->addWidget(strip);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(btnChiudi);
+    main->addLayout(bottom);
+
+    connect(btnControlla, &QPushButton::clicked, this, &CheckDialog::btnControllaClick);
+    connect(btnChiudi, &QPushButton::clicked, this, &CheckDialog::btnChiudiClick);
+
+    Formats::apply();
+    DialogFrame::fixed(this, s.caption, DialogFrame::Place::ScreenCentre);
+}
+
+void CheckDialog::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    FormShow();
+}
+
+void CheckDialog::FormShow() { m_field->setFocus(Qt::OtherFocusReason); }
+
+void CheckDialog::btnControllaClick()
+{
+    const Validators::Verdict v = verdict(m_field->text());
+    switch (v.outcome) {
+    case Validators::Verdict::Incomplete:
+        Platform::warning(this, v.text);
+        m_field->setFocus(Qt::OtherFocusReason);
+        return;
+    case Validators::Verdict::Valid:
+        Platform::information(this, v.text);
+        break;
+    case Validators::Verdict::Invalid:
+        Platform::warning(this, v.text);
+        break;
+    }
+    close();
+}
+
+void CheckDialog::btnChiudiClick() { close(); }
