@@ -55,8 +55,10 @@ QList<QWidget *> createAll(const QStringList &order)
 
 QWidget *find(const QString &globalName)
 {
+    // Several classes may carry one global name (a test's stand-in beside the real window):
+    // the one that has an instance answers.
     for (auto it = entries().begin(); it != entries().end(); ++it)
-        if (it->global == globalName)
+        if (it->global == globalName && it->instance)
             return it->instance;
     return nullptr;
 }
