@@ -1,0 +1,46 @@
+#include "archives/dvd/DVDCard.h"
+
+namespace DVD {
+
+const CardLayout &layout()
+{
+    // As on the book card, Convalida is the hidden label txtConvalida's text, not a check box.
+    // The notes come before the loan fields.
+    static const CardLayout l(QStringLiteral("TDVDRecord"), {
+        {"txtTitolo", SlotKind::Text, 250},
+        {"txtCodice", SlotKind::Text, 24},
+        {"txtConvalida", SlotKind::Text, 2},
+        {"txtScaffale", SlotKind::Text, 50},
+        {"txtRegia", SlotKind::Text, 50},
+        {"txtNazione", SlotKind::Text, 50},
+        {"txtProtagonista", SlotKind::Text, 50},
+        {"txtAnno", SlotKind::Text, 4},
+        {"txtDurata", SlotKind::Text, 30},
+        {"txtGenere", SlotKind::Text, 50},
+        {"txtGiudizio", SlotKind::Text, 50},
+        {"txtDistribuzione", SlotKind::Text, 50},
+        {"txtSceneggiatura", SlotKind::Text, 50},
+        {"txtCollana", SlotKind::Text, 50},
+        {"txtPrezzo", SlotKind::Text, 30},
+        {"txtCast", SlotKind::Text, 250},
+        {"txtContenuti", SlotKind::Text, 250},
+        {"txtOriginale", SlotKind::Text, 250},
+        {"txtLingua", SlotKind::Text, 30},
+        {"txtAltreLingue", SlotKind::Text, 50},
+        {"txtSottotitoli", SlotKind::Text, 50},
+        {"txtPremi", SlotKind::Text, 50},
+        {"txtNote", SlotKind::Text, 250},
+        {"txtPrestato", SlotKind::Text, 120},
+        {"txtScadenza", SlotKind::Text, 10},
+        {"chkAnnullata", SlotKind::Flag, 2},
+        {"lblFile01", SlotKind::Text, 250},
+        {"lblFile02", SlotKind::Text, 250},
+        {"lblFile03", SlotKind::Text, 250},
+        {"lblDesc01", SlotKind::Text, 250},
+        {"lblDesc02", SlotKind::Text, 250},
+        {"lblDesc03", SlotKind::Text, 250},
+    });
+    return l;
+}
+
+}  // namespace DVD
