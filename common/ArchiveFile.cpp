@@ -11,7 +11,7 @@
 
 namespace {
 // How long an operation waits for another copy of the program to release the archive.
-constexpr int kLockWaitMs = 5000;
+int g_lockWaitMs = 5000;
 // Cards read at once by a scan.
 constexpr int kScanChunkCards = 64;
 }  // namespace
@@ -22,6 +22,15 @@ ArchiveFile::ArchiveFile(const CardLayout &layout, const QString &path)
 }
 
 ArchiveFile::~ArchiveFile() { close(); }
+
+int ArchiveFile::setLockWaitMs(int ms)
+{
+    const int old = g_lockWaitMs;
+    g_lockWaitMs = qMax(0, ms);
+    return old;
+}
+
+int ArchiveFile::lockWaitMs() { return g_lockWaitMs; }
 
 QString ArchiveFile::locate(const QString &fileName) { return Platform::programFile(fileName); }
 
@@ -43,7 +52,7 @@ bool ArchiveFile::lock()
             m_error = QStringLiteral("lock failed");
             return false;
         }
-        if (t.elapsed() > kLockWaitMs) {
+        if (t.elapsed() >= g_lockWaitMs) {
             m_error = QStringLiteral("archive in use");
             return false;
         }

@@ -46,6 +46,11 @@ public:
 
     QString errorString() const { return m_error; }
 
+    // How long open() waits for another copy of the program to release the archive before it
+    // gives up (an access failure). Returns the previous value.
+    static int setLockWaitMs(int ms);
+    static int lockWaitMs();
+
 private:
     bool fail(const QString &what);
     bool lock();

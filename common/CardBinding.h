@@ -22,4 +22,15 @@ void fromWindow(QWidget *window, Card &card);
 // The component of field `i` in `window`, or nullptr.
 QWidget *component(QWidget *window, const CardLayout &layout, int i);
 
+// The maximum length of a field limits what the user types, and only that: a text that the
+// program sets (a stored value, a picker's choice, setText from any window) is shown whole,
+// and saving cuts it to its slot. Once the text is longer than `limit`, typing can shorten it
+// but not lengthen it. QLineEdit::setMaxLength is not used because it also cuts setText.
+// Works on a line edit or an editable combo box; `limit` <= 0 removes the limit.
+void limitTyping(QWidget *field, int limit);
+// The limit in force on a field, 0 when there is none.
+int typingLimit(const QWidget *field);
+// The typing limit of a slot: its capacity (a NUL-terminated array keeps one byte for the NUL).
+int slotLimit(const CardField &f);
+
 }  // namespace CardBinding

@@ -27,6 +27,17 @@ QWidget *keyTarget(QWidget *w)
     return w;
 }
 
+// Installs a key or focus filter where the field's events pass. An editable combo box is its
+// line edit's focus proxy: it receives the keys and focus changes itself and hands them to the
+// line edit by a direct call that no filter of the line edit sees, so the filter goes on both.
+void installKeyFilter(QWidget *field, QObject *filter)
+{
+    field->installEventFilter(filter);
+    QWidget *t = keyTarget(field);
+    if (t != field)
+        t->installEventFilter(filter);
+}
+
 class EnterFilter : public QObject {
 public:
     EnterFilter(QWidget *from, QWidget *to) : QObject(from), m_to(to) {}
@@ -164,8 +175,7 @@ private:
 
 void enterMovesTo(QWidget *from, QWidget *to)
 {
-    QWidget *t = keyTarget(from);
-    t->installEventFilter(new EnterFilter(t, to));
+    installKeyFilter(from, new EnterFilter(from, to));
 }
 
 void enterChain(const QList<QWidget *> &chain, bool closed)
@@ -178,20 +188,17 @@ void enterChain(const QList<QWidget *> &chain, bool closed)
 
 void digitsOnly(QWidget *field)
 {
-    QWidget *t = keyTarget(field);
-    t->installEventFilter(new DigitsFilter(t));
+    installKeyFilter(field, new DigitsFilter(field));
 }
 
 void onKeyRelease(QWidget *field, int rules)
 {
-    QWidget *t = keyTarget(field);
-    t->installEventFilter(new KeyReleaseFilter(field, rules));
+    installKeyFilter(field, new KeyReleaseFilter(field, rules));
 }
 
 void onLeave(QWidget *field, int rules)
 {
-    QWidget *t = keyTarget(field);
-    t->installEventFilter(new LeaveFilter(field, rules));
+    installKeyFilter(field, new LeaveFilter(field, rules));
 }
 
 QString textOf(const QWidget *w)

@@ -40,7 +40,11 @@ public:
             m_strip->setText(*it);
             return false;
         }
-        // The bare window and its decoration empty the strip, edit fields leave it alone.
+        // The bare window and its decoration empty the strip, edit fields leave it alone. A window
+        // that appears under a still pointer gets an Enter without any move: that keeps the
+        // strip's initial text.
+        if (e->type() == QEvent::Enter)
+            return false;
         if (auto *w = qobject_cast<QWidget *>(o)) {
             for (QWidget *p = w; p; p = p->parentWidget()) {
                 if (hints.contains(p)) {

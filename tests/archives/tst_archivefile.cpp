@@ -17,6 +17,10 @@ private slots:
     void damagedFile();
     void updateBeyondEnd();
     void unwritableFile();
+    void failedReadKeepsCard();
+    void charArrays();
+    void exclusiveLock();
+    void appendAtTrueEnd();
 };
 
 void TestArchiveFile::contactLayout()
@@ -122,6 +126,101 @@ void TestArchiveFile::unwritableFile()
     QVERIFY(!f.open());
     QVERIFY(!f.errorString().isEmpty());
     QCOMPARE(f.count(), 0);
+}
+
+void TestArchiveFile::failedReadKeepsCard()
+{
+    Fixture fx;
+    Card one(Contatto::layout());
+    one.setText("Cliente", "Uno");
+    fx.writeFile("Contatti.pro", one.bytes() + QByteArray(3000, 'x'));
+    ArchiveFile f(Contatto::layout(), ArchiveFile::locate("Contatti.pro"));
+    QVERIFY(f.open());
+    Card c(Contatto::layout());
+    c.setText("Cliente", "Shown");
+    QVERIFY(!f.read(1, c));  // only part of card 2 is there
+    QVERIFY(!f.errorString().isEmpty());
+    QCOMPARE(c.text("Cliente"), QString("Shown"));
+    QVERIFY(!f.read(-1, c));
+    QCOMPARE(c.text("Cliente"), QString("Shown"));
+    QVERIFY(f.read(0, c));
+    QCOMPARE(c.text("Cliente"), QString("Uno"));
+}
+
+void TestArchiveFile::charArrays()
+{
+    // NUL-terminated arrays (the yearly archives' cards) next to slots and flags.
+    const CardLayout l(QStringLiteral("TProva"), {
+        {"txtTitolo", SlotKind::Chars, 8},
+        {"txtCodice", SlotKind::Text, 3},
+        {"chkFatto", SlotKind::Flag, 2},
+        {"txtTesto", SlotKind::Chars, 5},
+    });
+    QCOMPARE(l.size(), 8 + 4 + 3 + 5);
+    QCOMPARE(l.field(1).offset, 8);
+    QCOMPARE(l.field(2).offset, 12);
+    QCOMPARE(l.field(3).offset, 15);
+    Card c(l);
+    c.setText("Titolo", QStringLiteral(" città  lunga"));  // untrimmed, cut at capacity - 1
+    QCOMPARE(c.bytes().left(8), QByteArray(" citt\xe0 \0", 8));
+    QCOMPARE(c.raw(0), QStringLiteral(" città "));
+    c.setText("Codice", " ab ");
+    c.setFlag(2, true);
+    QCOMPARE(c.bytes().mid(8, 7), QByteArray("\x02" "ab\0\x02S\xec", 7));
+    // A damaged array without its NUL is read up to its end, never past it.
+    QByteArray raw = c.bytes();
+    raw.replace(15, 5, "ABCDE");
+    c.setBytes(raw);
+    QCOMPARE(c.raw(3), QString("ABCDE"));
+}
+
+void TestArchiveFile::exclusiveLock()
+{
+    Fixture fx;
+    const int wait = ArchiveFile::setLockWaitMs(0);
+    {
+        // Two copies of the program on one archive: the second cannot open it while the first
+        // holds it, and can as soon as it is closed.
+        ArchiveFile first(Contatto::layout(), ArchiveFile::locate("Contatti.pro"));
+        ArchiveFile second(Contatto::layout(), ArchiveFile::locate("Contatti.pro"));
+        QVERIFY(first.open());
+        QVERIFY(!second.open());
+        QVERIFY(!second.isOpen());
+        QVERIFY(!second.errorString().isEmpty());
+        QVERIFY(first.append(Card(Contatto::layout())));
+        first.close();
+        QVERIFY(second.open());
+        int pos = 0;
+        QVERIFY(second.append(Card(Contatto::layout()), &pos));
+        QCOMPARE(pos, 2);
+    }
+    ArchiveFile::setLockWaitMs(wait);
+    QCOMPARE(fx.readFile("Contatti.pro").size(), 2 * 3372);
+}
+
+void TestArchiveFile::appendAtTrueEnd()
+{
+    Fixture fx;
+    ArchiveFile f(Contatto::layout(), ArchiveFile::locate("Contatti.pro"));
+    QVERIFY(f.open());
+    QCOMPARE(f.count(), 0);
+    // The file grows after it was opened: the append goes after what is there now.
+    Card other(Contatto::layout());
+    other.setText("Cliente", "Altro");
+    QFile raw(fx.path("Contatti.pro"));
+    QVERIFY(raw.open(QIODevice::Append));
+    QCOMPARE(raw.write(other.bytes()), qint64(3372));
+    raw.close();
+    Card mine(Contatto::layout());
+    mine.setText("Cliente", "Mio");
+    int pos = 0;
+    QVERIFY(f.append(mine, &pos));
+    QCOMPARE(pos, 2);
+    f.close();
+    const QByteArray bytes = fx.readFile("Contatti.pro");
+    QCOMPARE(bytes.size(), 2 * 3372);
+    QCOMPARE(bytes.left(3372), other.bytes());
+    QCOMPARE(bytes.mid(3372), mine.bytes());
 }
 
 QTEST_GUILESS_MAIN(TestArchiveFile)
