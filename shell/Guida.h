@@ -1,0 +1,35 @@
+#pragma once
+// The help viewer: a title and a help text supplied by the calling window, and a link to the
+// PDF manual beside the executable.
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class ClickImage;
+class LinkLabel;
+
+class TfrmGuida : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmGuida(QWidget *parent = nullptr);
+
+    // Sets the title and the text, as every help command does.
+    void setHelp(const QString &title, const QString &text);
+
+    QLabel *lblTitolo;
+    QPlainTextEdit *txtGuida;
+    ClickImage *imgPDF;
+    LinkLabel *lnkWeb;
+    QPushButton *btnChiudi;
+
+public slots:
+    void btnChiudiClick();
+    void lnkWebClick();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+};
+
+extern TfrmGuida *frmGuida;

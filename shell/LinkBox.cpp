@@ -1,0 +1,44 @@
+#include "shell/LinkBox.h"
+
+#include "common/ClickImage.h"
+#include "common/Look.h"
+#include "shell/LinkLabel.h"
+#include "shell/ShellLook.h"
+
+#include <QPushButton>
+#include <QShowEvent>
+
+LinkBox::LinkBox(QWidget *parent, const QString &name, const QString &caption, const QSize &size,
+                 const QColor &top, const QColor &bottom)
+    : QDialog(parent)
+{
+    setObjectName(name);
+    ShellLook::fixedWindow(this, size, caption);
+    Look::gradient(this, top, bottom);
+}
+
+void LinkBox::addLinkAndClose(const QString &linkText, const QString &pictureName,
+                              const QPixmap &picture, int x, int y)
+{
+    auto *img = new ClickImage(this, pictureName, QString(), picture);
+    img->setGeometry(x, y, picture.width(), picture.height());
+    lnkWeb = new LinkLabel(linkText, this, QStringLiteral("lnkWeb"));
+    lnkWeb->adjustSize();
+    lnkWeb->move(x + picture.width() + 8, y + (picture.height() - lnkWeb->height()) / 2);
+    lnkWeb->attach(img);
+    connect(lnkWeb, &LinkLabel::clicked, this, &LinkBox::lnkWebClick);
+
+    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
+    btnChiudi->setGeometry(width() - 130, height() - 50, 110, 32);
+    connect(btnChiudi, &QPushButton::clicked, this, &LinkBox::btnChiudiClick);
+}
+
+void LinkBox::btnChiudiClick() { close(); }
+
+void LinkBox::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        ShellLook::centre(this, m_centreOnOwner ? parentWidget() : nullptr);
+}

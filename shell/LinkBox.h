@@ -1,0 +1,31 @@
+#pragma once
+// What the about box and the credits box share: a fixed box with a gradient, a "Chiudi" button
+// and a link text with its picture, whose click opens the box's own target.
+
+#include <QDialog>
+
+class QPushButton;
+class ClickImage;
+class LinkLabel;
+
+class LinkBox : public QDialog {
+    Q_OBJECT
+public:
+    QPushButton *btnChiudi = nullptr;
+    LinkLabel *lnkWeb = nullptr;
+
+public slots:
+    void btnChiudiClick();
+    virtual void lnkWebClick() = 0;
+
+protected:
+    LinkBox(QWidget *parent, const QString &name, const QString &caption, const QSize &size,
+            const QColor &top, const QColor &bottom);
+    // The link text at (x, y) with its picture `pictureName` just left of it, and the
+    // "Chiudi" button in the bottom right corner.
+    void addLinkAndClose(const QString &linkText, const QString &pictureName, const QPixmap &picture,
+                         int x, int y);
+    void showEvent(QShowEvent *e) override;
+    // Where the box is centred: its owner (credits box) or the screen (about box).
+    bool m_centreOnOwner = false;
+};

@@ -1,0 +1,23 @@
+#include "shell/Splash.h"
+
+#include "dialogs/Misc.h"
+#include "platform/WindowRegistry.h"
+#include "shell/LinkLabel.h"
+#include "shell/Maker.h"
+#include "shell/ShellLook.h"
+
+VELMORA_WINDOW(TfrmSplash, frmSplash)
+
+TfrmSplash::TfrmSplash(QWidget *parent)
+    : LinkBox(parent, QStringLiteral("frmSplash"),
+              QLatin1Char(' ') + Maker::product() + QStringLiteral(" - Copyright \u00A9 ") + Maker::name() +
+                  QStringLiteral(". Tutti i diritti riservati."),
+              QSize(560, 470), Qt::white, QColor(0x35, 0x25, 0x25))
+{
+    m_centreOnOwner = true;
+    ShellLook::picture(this, QStringLiteral("imgLogo"), ShellPictures::splash(QSize(520, 320)), 20, 16);
+    ShellLook::rectangle(this, QStringLiteral("shpLink"), Qt::white, 14, 352, 532, 52);
+    addLinkAndClose(Maker::webAddress(), QStringLiteral("imgWeb"), ShellPictures::globe(36), 20, 360);
+}
+
+void TfrmSplash::lnkWebClick() { TMisc::Open(Maker::webAddress()); }

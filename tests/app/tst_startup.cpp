@@ -1,0 +1,114 @@
+// Start-up: the fixed creation order, one instance per class, only the gate on screen.
+#include "support/TestSupport.h"
+
+#include "app/startup/Startup.h"
+#include "common/Formats.h"
+#include "platform/WindowRegistry.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSet>
+#include <QTest>
+
+namespace {
+struct Creation {
+    QString className;
+    bool formatsSet;     // the process-wide formats were already in place
+    bool gateExisted;
+    bool menuExisted;
+};
+QList<Creation> fakeCreations;
+}  // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void creationOrder();
+    void startUp();
+
+private:
+    QStringList fakes;  // classes not built yet, stood in for by this test
+    std::unique_ptr<TestSupport::Fixture> fx;
+};
+
+void TestStartup::initTestCase()
+{
+    fx = std::make_unique<TestSupport::Fixture>();
+    // Every class of the order that no source has registered yet gets a stand-in that notes
+    // when it was created.
+    for (const QString &c : Startup::creationOrder()) {
+        if (WindowRegistry::has(c))
+            continue;
+        fakes.append(c);
+        const QString global = c.mid(1);
+        WindowRegistry::add(qPrintable(c), qPrintable(global), [c, global]() -> QWidget * {
+            fakeCreations.append({c, Formats::applied(),
+                                  WindowRegistry::find(QStringLiteral("frmPassword")) != nullptr,
+                                  WindowRegistry::find(QStringLiteral("frmAvvio")) != nullptr});
+            auto *w = new QWidget;
+            w->setObjectName(global);
+            return w;
+        });
+    }
+}
+
+void TestStartup::creationOrder()
+{
+    const QStringList &order = Startup::creationOrder();
+    QCOMPARE(order.size(), 73);
+    QCOMPARE(QSet<QString>(order.begin(), order.end()).size(), 73);
+    QCOMPARE(order.first(), QStringLiteral("TfrmPassword"));
+    QCOMPARE(order.at(1), QStringLiteral("TfrmAvvio"));
+    QCOMPARE(order.at(2), QStringLiteral("TfrmCambiaPassword"));
+    QCOMPARE(order.mid(3, 3), (QStringList{"TfrmGuida", "TfrmInfo", "TfrmSplash"}));
+    QCOMPARE(order.indexOf("TfrmClienti"), 6);
+    QCOMPARE(order.indexOf("TfrmNonConsegnati"), 39);
+    QCOMPARE(order.indexOf("TfrmDaCompletare"), 44);
+    QCOMPARE(order.last(), QStringLiteral("TfrmExpMensili"));
+    for (const QString &c : order)
+        QVERIFY2(c.startsWith(QStringLiteral("Tfrm")), qPrintable(c));
+}
+
+void TestStartup::startUp()
+{
+    QWidget *gate = Startup::createWindowsAndShowGate();
+    QVERIFY(gate);
+    QCOMPARE(gate->objectName(), QStringLiteral("frmPassword"));
+    QVERIFY(!QApplication::quitOnLastWindowClosed());
+
+    // Every class has its one instance, reachable by its global name.
+    const QStringList &order = Startup::creationOrder();
+    QSet<QWidget *> instances;
+    for (const QString &c : order) {
+        QWidget *w = WindowRegistry::find(c.mid(1));
+        QVERIFY2(w, qPrintable(c));
+        QCOMPARE(WindowRegistry::create(c), w);  // asking again creates nothing new
+        instances.insert(w);
+    }
+    QCOMPARE(instances.size(), 73);
+
+    // The stand-ins were created once each, in the order's sequence, after the gate and the
+    // start menu, with the formats already set.
+    QStringList created;
+    for (const Creation &k : fakeCreations) {
+        created.append(k.className);
+        QVERIFY2(k.formatsSet && k.gateExisted && k.menuExisted, qPrintable(k.className));
+    }
+    QCOMPARE(created, fakes);
+
+    // Only the gate is on screen, with the focus in its password field.
+    QStringList visible;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            visible.append(w->objectName());
+    QCOMPARE(visible, QStringList{QStringLiteral("frmPassword")});
+    QApplication::setActiveWindow(gate);
+    QVERIFY(QTest::qWaitForWindowActive(gate));
+    QCOMPARE(QApplication::focusWidget(), gate->findChild<QLineEdit *>(QStringLiteral("txtPassword")));
+    QVERIFY(fx->rec->messages.isEmpty());
+    QCOMPARE(fx->rec->terminations, 0);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
