@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPalette>
@@ -57,6 +59,13 @@ QFont font(const QString &family, int pointSize, bool bold)
         f.setFamilies({family, mono ? monoFallback : sansFallback});
     }
     return f;
+}
+
+void maximised(QWidget *w)
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        w->setGeometry(screen->availableGeometry());
+    w->setWindowState(w->windowState() | Qt::WindowMaximized);
 }
 
 void textColour(QWidget *w, const QColor &c)

@@ -27,6 +27,10 @@ inline QColor slateBlue() { return QColor(0x6A, 0x5A, 0xCD); }
 inline QColor midnightBlue() { return QColor(0x19, 0x19, 0x70); }
 inline QColor slateGrey() { return QColor(0x70, 0x80, 0x90); }
 
+// Opens the window maximised, with the usual window buttons. The window also takes the size of
+// the screen's available area, so that it fills the screen where no window manager maximises it.
+void maximised(QWidget *w);
+
 // Sets a label's or button's text colour.
 void textColour(QWidget *w, const QColor &c);
 

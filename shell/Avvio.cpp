@@ -60,7 +60,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmAvvio"));
     setWindowTitle(QStringLiteral(" Velmora Pro 3.0"));
-    setWindowState(Qt::WindowMaximized);
+    Look::maximised(this);
     Look::gradient(this, QColor(0x7C, 0x98, 0xAE), Qt::white);
 
     auto *panContainer = new QWidget(this);

@@ -236,7 +236,7 @@ TfrmClienti::TfrmClienti(QWidget *parent) : RecordWindow(parent)
 void TfrmClienti::FormCreate()
 {
     setWindowTitle(QStringLiteral(" Velmora Pro 3.0 - Anagrafica contatti"));
-    setWindowState(Qt::WindowMaximized);
+    Look::maximised(this);
     Look::gradient(this, QColor(0x1F, 0x4E, 0x9A), Qt::white);
 
     auto *outer = new QVBoxLayout(this);
