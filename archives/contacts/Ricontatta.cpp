@@ -1,0 +1,35 @@
+#include "archives/contacts/Ricontatta.h"
+
+#include "archives/contacts/ContattoCard.h"
+#include "archives/contacts/ContattoLine.h"
+#include "common/ListLine.h"
+#include "platform/WindowRegistry.h"
+
+VELMORA_WINDOW(TfrmRicontatta, frmRicontatta)
+
+namespace {
+ListSpec listSpec()
+{
+    static const int flag = Contatto::layout().at(QStringLiteral("Ricontatta"));
+    ListSpec s;
+    s.caption = QStringLiteral(" Riepilogo persone da ricontattare");
+    s.layout = &Contatto::layout();
+    s.archiveFile = QString::fromLatin1(Contatto::fileName());
+    s.line = &Contatto::callBackLine();
+    // Flagged: the stored text, trimmed, is exactly "Sì".
+    s.filter = [](const CardView &card) {
+        const CardBytes::Slice t = CardBytes::trimmed(card, flag);
+        return t.size == 2 && t.data[0] == 'S' && t.data[1] == '\xEC';
+    };
+    s.printTitle = QStringLiteral("Riepilogo persone da ricontattare");
+    s.itemWidth = 1600;
+    s.fill = ListSpec::Fill::OnShow;
+    s.load = ListWindow::loadInto(QStringLiteral("frmClienti"));
+    return s;
+}
+}  // namespace
+
+TfrmRicontatta::TfrmRicontatta(QWidget *parent) : ListWindow(listSpec(), parent)
+{
+    setObjectName(QStringLiteral("frmRicontatta"));
+}

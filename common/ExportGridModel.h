@@ -1,0 +1,69 @@
+#pragma once
+// The cells of an export window's grid `grdRecords`. Column 0 is the row's number; every other
+// cell is kept as the Windows-1252 bytes of its text, all cells of a row in one block, so that a
+// grid of a whole archive takes little more memory than the cards' texts. A cell edited in the
+// grid is kept apart, as typed.
+
+#include <QAbstractTableModel>
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <vector>
+
+class ExportGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    struct Column {
+        QString component;  // "colCliente"
+        QString header;     // the header shown
+        bool editable = false;
+    };
+    // The component name of a column, from headerData.
+    static constexpr int ComponentRole = Qt::UserRole + 1;
+
+    explicit ExportGridModel(const QList<Column> &columns, QObject *parent = nullptr);
+
+    // Builds one row's block: the cells of columns 1.. in order, as Windows-1252 bytes.
+    class RowBuilder {
+    public:
+        explicit RowBuilder(int cells);
+        void begin();
+        void add(const char *data, int size);
+        void addText(const QString &text);
+        QByteArray finish() const;
+
+    private:
+        int m_cells;
+        int m_added = 0;
+        QByteArray m_block;
+    };
+
+    // Replaces every row (`number` is what column 0 shows).
+    void clear();
+    void reserve(int rows);
+    void appendRow(int number, const QByteArray &block);
+    // Ends a filling: the view learns the new rows at once.
+    void beginFill();
+    void endFill();
+
+    int columnIndex(const QString &component) const;
+    // The text of a cell as the grid shows it.
+    QString cell(int row, int column) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+
+private:
+    struct Row {
+        int number;
+        QByteArray block;  // (cells + 1) 32-bit offsets, then the cells' bytes
+    };
+    QList<Column> m_columns;
+    std::vector<Row> m_rows;
+    QHash<quint64, QString> m_edits;  // (row << 32 | column) -> text typed in the grid
+};

@@ -1,0 +1,264 @@
+#include "common/ExportWindow.h"
+
+#include "common/ArchiveFile.h"
+#include "common/ClickImage.h"
+#include "common/ExportGridModel.h"
+#include "common/Formats.h"
+#include "common/Hints.h"
+#include "common/ListLine.h"
+#include "common/Look.h"
+#include "common/SpreadsheetFile.h"
+#include "platform/Platform.h"
+
+#include <QHBoxLayout>
+#include <QShowEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+// The grid's cell editor, remembered so that an export can first close it and keep its text.
+class ExportWindow::Delegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *e = QStyledItemDelegate::createEditor(parent, option, index);
+        m_editor = e;
+        return e;
+    }
+
+    void commitOpenEditor()
+    {
+        // The view hides an editor that it has closed (and deletes it later).
+        if (!m_editor || !m_editor->isVisible())
+            return;
+        QWidget *e = m_editor;
+        m_editor = nullptr;
+        emit commitData(e);
+        emit closeEditor(e, QAbstractItemDelegate::NoHint);
+    }
+
+private:
+    mutable QPointer<QWidget> m_editor;
+};
+
+namespace {
+struct Links {
+    ExportWindow::OpenFn open = nullptr;
+    ExportWindow::HelpFn help = nullptr;
+};
+Links &links()
+{
+    static Links l;
+    return l;
+}
+}  // namespace
+
+bool ExportWindow::link(OpenFn open, HelpFn help)
+{
+    links().open = open;
+    links().help = help;
+    return true;
+}
+
+QString ExportWindow::firstQuestion()
+{
+    return QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda "
+                          "del numero di schede presenti in archivio.\r\n\r\nSi vuole esportare i "
+                          "dati adesso?");
+}
+
+QString ExportWindow::successQuestion()
+{
+    return QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\n"
+                          "Si vuole aprire il file di Excel?");
+}
+
+QString ExportWindow::failureText()
+{
+    return QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                          "Accertarsi che il file di Excel non sia già aperto.");
+}
+
+QString ExportWindow::initialInfo() { return QStringLiteral("Esportazione archivio in Microsoft Excel."); }
+
+ExportWindow::ExportWindow(const ExportSpec &spec, QWidget *parent) : QDialog(parent), m_spec(spec)
+{
+    Formats::apply();
+    setWindowTitle(spec.caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(1100, 700);
+    Look::solid(this, QColor(0xD3, 0xD3, 0xD3));
+
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+
+    // The white band with the logo, the pointing hand and the three commands.
+    auto *band = new QWidget(this);
+    Look::solid(band, Qt::white);
+    auto *h = new QHBoxLayout(band);
+    h->setContentsMargins(12, 6, 12, 6);
+    auto *logo = new QLabel(band);
+    logo->setPixmap(Pictures::tile(QStringLiteral("V"), Look::midnightBlue(), 48));
+    auto *hand = new QLabel(band);
+    hand->setPixmap(Pictures::tile(QStringLiteral("\u261E"), Look::orange(), 40));
+    cmdEsporta = new ClickImage(band, QStringLiteral("cmdEsporta"), QString(),
+                                Pictures::tile(QStringLiteral("X"), QColor(0x1D, 0x6F, 0x42), 48));
+    cmdGuida = new ClickImage(band, QStringLiteral("cmdGuida"), QString(),
+                              Pictures::tile(QStringLiteral("?"), Look::slateBlue(), 48));
+    cmdEsci = new ClickImage(band, QStringLiteral("cmdEsci"), QString(),
+                             Pictures::tile(QStringLiteral("\u2716"), Look::crimson(), 48));
+    h->addWidget(logo);
+    h->addStretch(1);
+    h->addWidget(hand);
+    h->addWidget(cmdEsporta);
+    h->addWidget(cmdGuida);
+    h->addWidget(cmdEsci);
+    v->addWidget(band);
+
+    // The grid: column 0 is the row number, then the archive's columns.
+    QList<ExportGridModel::Column> cols;
+    cols.append({QStringLiteral("colNum"), QStringLiteral("N."), false});
+    for (const ExportSpec::GridColumn &c : spec.columns)
+        cols.append({QString::fromLatin1(c.component), QString::fromUtf8(c.header), !c.readOnly});
+    m_model = new ExportGridModel(cols, this);
+
+    grdRecords = new QTableView(this);
+    grdRecords->setObjectName(QStringLiteral("grdRecords"));
+    m_delegate = new Delegate(grdRecords);
+    grdRecords->setItemDelegate(m_delegate);
+    grdRecords->setModel(m_model);
+    grdRecords->setAlternatingRowColors(true);
+    grdRecords->setWordWrap(false);
+    grdRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    grdRecords->verticalHeader()->hide();
+    grdRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdRecords->verticalHeader()->setDefaultSectionSize(21);
+    grdRecords->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Fixed widths: nothing measures the rows.
+    grdRecords->setColumnWidth(0, 60);
+    for (int i = 0; i < spec.columns.size(); ++i)
+        grdRecords->setColumnWidth(i + 1, spec.columns.at(i).width);
+    v->addWidget(grdRecords, 1);
+
+    panInfo = new QLabel(initialInfo(), this);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setFont(Look::font(QStringLiteral("Tahoma"), 12));
+    panInfo->setContentsMargins(10, 4, 10, 4);
+    panInfo->setAutoFillBackground(true);
+    Look::solid(panInfo, Look::slateBlue());
+    Look::textColour(panInfo, Qt::white);
+    v->addWidget(panInfo);
+
+    Hints::install(this, panInfo,
+                   {{cmdEsporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel.")},
+                    {cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
+                    {cmdEsci, QStringLiteral("Esci da questo ambiente di lavoro.")}});
+
+    connect(cmdEsporta, &ClickImage::clicked, this, &ExportWindow::cmdEsportaClick);
+    connect(cmdGuida, &ClickImage::clicked, this, &ExportWindow::cmdGuidaClick);
+    connect(cmdEsci, &ClickImage::clicked, this, &ExportWindow::cmdEsciClick);
+}
+
+QString ExportWindow::archivePath() const { return ArchiveFile::locate(m_spec.archiveFile); }
+
+void ExportWindow::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void ExportWindow::FormShow() { fillGrid(); }
+
+void ExportWindow::fillGrid()
+{
+    const CardLayout &layout = *m_spec.layout;
+    // Each column's fields, resolved once.
+    QList<QList<int>> fields;
+    for (const ExportSpec::GridColumn &c : m_spec.columns) {
+        QList<int> f;
+        for (const char *name : c.fields)
+            f.append(layout.at(QString::fromLatin1(name)));
+        fields.append(f);
+    }
+
+    m_model->beginFill();
+    ArchiveFile file(layout, archivePath());
+    if (file.open()) {
+        m_model->reserve(file.count());
+        ExportGridModel::RowBuilder row(int(m_spec.columns.size()));
+        QByteArray joined;
+        int number = 0;
+        file.scan([&](const CardView &card, int) {
+            if (m_spec.filter && !m_spec.filter(card))
+                return true;
+            row.begin();
+            for (int c = 0; c < m_spec.columns.size(); ++c) {
+                const ExportSpec::GridColumn &col = m_spec.columns.at(c);
+                if (col.value) {
+                    row.addText(col.value(card));
+                    continue;
+                }
+                const QList<int> &f = fields.at(c);
+                if (f.size() == 1) {
+                    const CardBytes::Slice s = CardBytes::trimmed(card, f.first());
+                    row.add(s.data, s.size);
+                    continue;
+                }
+                joined.clear();
+                for (int i = 0; i < f.size(); ++i) {
+                    if (i > 0)
+                        joined.append(' ');
+                    const CardBytes::Slice s = CardBytes::trimmed(card, f.at(i));
+                    joined.append(s.data, s.size);
+                }
+                row.add(joined.constData(), int(joined.size()));
+            }
+            m_model->appendRow(++number, row.finish());
+            return true;
+        });
+    }
+    file.close();
+    m_model->endFill();
+}
+
+void ExportWindow::commitEditor() { m_delegate->commitOpenEditor(); }
+
+void ExportWindow::cmdEsportaClick()
+{
+    // What is being typed in a cell belongs to the grid before it is written.
+    commitEditor();
+    if (!Platform::question(this, firstQuestion()))
+        return;
+
+    QList<SpreadsheetFile::Column> columns;
+    for (const ExportSpec::FileColumn &c : m_spec.fileColumns)
+        columns.append({QString::fromUtf8(c.header), c.width});
+    const QString path = Platform::programFile(m_spec.exportFile);
+    const auto cell = [this](int row, int column) {
+        return m_model->cell(row, m_spec.fileColumns.at(column).gridColumn);
+    };
+    if (!SpreadsheetFile::save(path, m_spec.sheet, columns, m_model->rowCount(), cell)) {
+        Platform::plain(this, failureText());
+        return;
+    }
+    if (Platform::question(this, successQuestion()) && links().open)
+        links().open(QLatin1Char('"') + path + QLatin1Char('"'));
+}
+
+void ExportWindow::cmdGuidaClick()
+{
+    if (links().help)
+        links().help(this, m_spec.helpTitle, m_spec.helpParagraphs);
+}
+
+void ExportWindow::cmdEsciClick() { close(); }

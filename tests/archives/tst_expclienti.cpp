@@ -1,0 +1,367 @@
+// The contacts export window, opened from the contacts window and driven as the user drives it.
+#include "ContactsFixture.h"
+#include "archives/contacts/ExpClienti.h"
+#include "common/ExportGridModel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
+#include <functional>
+
+using namespace ContactsFixture;
+using TestSupport::Fixture;
+
+namespace {
+
+const QString kFirstQuestion = QStringLiteral(
+    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede "
+    "presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+const QString kSuccessQuestion = QStringLiteral(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+const QString kFailure = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di "
+    "Excel non sia già aperto.");
+
+// Opens the export from the contacts window's command, running `script` while it is shown.
+void runExport(Fixture &fx, std::function<void(QWidget *)> script)
+{
+    fx.rec->modalScripts.enqueue(std::move(script));
+    TestSupport::click(contactsWindow()->findChild<QWidget *>("cmdEsporta"));
+}
+
+QTableView *grid(QWidget *w) { return w->findChild<QTableView *>("grdRecords"); }
+
+int column(QTableView *g, const char *component)
+{
+    for (int c = 0; c < g->model()->columnCount(); ++c)
+        if (g->model()->headerData(c, Qt::Horizontal, ExportGridModel::ComponentRole).toString() ==
+            QLatin1String(component))
+            return c;
+    return -1;
+}
+
+QString cellText(QTableView *g, int row, const char *component)
+{
+    return g->model()->index(row, column(g, component)).data().toString();
+}
+
+// Clicks a cell in its middle, as the user does.
+void clickCell(QTableView *g, int row, const char *component)
+{
+    const QModelIndex i = g->model()->index(row, column(g, component));
+    g->scrollTo(i);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(i).center());
+}
+
+QList<Platform::MsgKind> kinds(const Fixture &fx)
+{
+    QList<Platform::MsgKind> k;
+    for (const auto &m : fx.rec->messages)
+        k.append(m.kind);
+    return k;
+}
+
+QStringList texts(const Fixture &fx)
+{
+    QStringList t;
+    for (const auto &m : fx.rec->messages)
+        t.append(m.text);
+    return t;
+}
+
+// The file's pieces, written out here in full.
+QByteArray head()
+{
+    return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">"
+           "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+           "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
+           "<x:Name>Riepilogo Contatti</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane>"
+           "<x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
+           "<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
+           "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet>"
+           "</x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
+}
+
+QByteArray headerRow()
+{
+    const QList<QPair<QByteArray, int>> h = {
+        {"Cognome e nome contatto", 250}, {"Data di nascita", 200}, {"Comune di nascita", 250},
+        {"Recapito preferenziale", 250}, {"Indirizzo di residenza", 300}, {"Comune di residenza", 250},
+        {"Modalit\xe0 di pagamento", 250}, {"Tel. casa", 250}, {"Tel. ufficio", 250},
+        {"Tel. cellulare", 250}, {"Fax", 250}, {"E-mail", 250}, {"Codice fiscale", 250},
+        {"Partita IVA", 250}, {"Carta di credito n.", 300}, {"Scadenza", 150}, {"IBAN", 300},
+        {"Estremi documento", 280}, {"Occupazione", 250}, {"Stato civile", 250},
+        {"Titoli e qualifiche", 280}, {"Prodotti e servizi di interesse", 300},
+        {"Zona di appartenenza", 250}, {"Questioni in sospeso", 300}, {"Note", 300}};
+    QByteArray r = "<tr>";
+    for (const auto &c : h)
+        r += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(c.second) +
+             ">" + c.first + "</td>";
+    return r + "</tr>";
+}
+
+QByteArray dataRow(const QList<QByteArray> &cells)
+{
+    QByteArray r = "<tr>";
+    for (const QByteArray &c : cells)
+        r += "<td style=\"text-align: left;\">" + c + "</td>";
+    return r + "</tr>";
+}
+
+const QByteArray kTail = "</table></body></html>";
+
+// A contact with every exported field filled, and one with a name and a town only.
+QList<Card> smallArchive()
+{
+    return {
+        contact({{"Cliente", "Rossi Mario"}, {"DataNasc", "01/02/1970"}, {"ComuneNasc", "Berlino"},
+                 {"Sesso", "M"}, {"Recapito", "051 1"}, {"IndirizzoRes", "Via Po 1"}, {"ProvRes", "BO"},
+                 {"ComuneRes", QStringLiteral("Casalecchio")}, {"CapRes", "40033"},
+                 {"Estremi", "Bonifico"}, {"TelCasa", "051 2"}, {"TelUff", "051 3"}, {"TelCel", "333 4"},
+                 {"Fax", "051 5"}, {"Email", "m@r.it"}, {"CodFisc", "RSSMRA70B01Z112X"},
+                 {"Carta", "4111"}, {"ScadeCarta", "12/30"}, {"PartitaIva", "01234567890"},
+                 {"Iban", "IT60X"}, {"Documento", "CI AB123"}, {"Occupazione", "Impiegato"},
+                 {"Civile", "Celibe"}, {"Titoli", "Dott."}, {"Prodotti", QStringLiteral("Polizze € vita")},
+                 {"Zona", "Nord"}, {"Questioni", "Nessuna"}, {"Note", "<b>nota</b> & co"},
+                 {"Ricontatta", QStringLiteral("Sì")}, {"File01", "/tmp/a.pdf"}, {"Desc01", "allegato"}}),
+        contact({{"Cliente", "Bianchi"}, {"ComuneRes", "Bologna"}, {"ProvRes", "BO"}}),
+    };
+}
+
+QByteArray smallArchiveFile()
+{
+    QList<QByteArray> empty25;
+    for (int i = 0; i < 25; ++i)
+        empty25.append(QByteArray());
+    QList<QByteArray> second = empty25;
+    second[0] = "Bianchi";
+    second[5] = "Bologna BO";
+    return head() + headerRow() +
+           dataRow({"Rossi Mario", "01/02/1970", "Berlino", "051 1", "Via Po 1", "Casalecchio BO",
+                    "Bonifico", "051 2", "051 3", "333 4", "051 5", "m@r.it", "RSSMRA70B01Z112X",
+                    "01234567890", "4111", "12/30", "IT60X", "CI AB123", "Impiegato", "Celibe", "Dott.",
+                    "Polizze \x80 vita", "Nord", "Nessuna", "&lt;b&gt;nota&lt;/b&gt; &amp; co"}) +
+           dataRow(second) + kTail;
+}
+
+void clickExport(QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdEsporta")); }
+
+}  // namespace
+
+class TestExpClienti : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void windowAndGrid();
+    void gridContents();
+    void emptyArchive();
+    void fileIsByteExact();
+    void answers_data();
+    void answers();
+    void failedWrite();
+    void editsReachTheFileNotTheArchive();
+    void cellBeingEditedIsExported();
+    void help();
+};
+
+void TestExpClienti::initTestCase() { QVERIFY(contactsWindow()); }
+
+void TestExpClienti::windowAndGrid()
+{
+    Fixture fx;
+    runExport(fx, [&](QWidget *w) {
+        QCOMPARE(w->objectName(), QString("frmExpClienti"));
+        QCOMPARE(w->windowTitle(), QString(" Esporta archivio contatti in Microsoft Excel"));
+        QCOMPARE(w->findChild<QLabel *>("panInfo")->text(), QString("Esportazione archivio in Microsoft Excel."));
+        for (const char *c : {"cmdEsporta", "cmdGuida", "cmdEsci"})
+            QVERIFY2(w->findChild<QWidget *>(c), c);
+        QTableView *g = grid(w);
+        QCOMPARE(g->model()->columnCount(), 26);
+        QCOMPARE(g->verticalHeader()->defaultSectionSize(), 21);
+        QVERIFY(g->alternatingRowColors());
+        const QList<QPair<const char *, int>> widths = {{"colNum", 60}, {"colCliente", 250},
+                                                         {"colComuneNasc", 250}, {"colScadeCarta", 160},
+                                                         {"colNote", 350}};
+        for (const auto &cw : widths)
+            QCOMPARE(g->columnWidth(column(g, cw.first)), cw.second);
+        QCOMPARE(g->model()->headerData(column(g, "colComuneNasc"), Qt::Horizontal).toString(),
+                 QString("Comune / Stato estero di nascita"));
+        TestSupport::click(w->findChild<QWidget *>("cmdEsci"));
+        QVERIFY(!w->isVisible());
+    });
+    QCOMPARE(fx.rec->modalWindows, QStringList({"frmExpClienti"}));
+}
+
+void TestExpClienti::gridContents()
+{
+    Fixture fx;
+    QList<Card> cards = smallArchive();
+    cards.append(contact({{"Cliente", "Senza comune"}}));
+    writeContacts(fx, cards);
+    runExport(fx, [&](QWidget *w) {
+        QTableView *g = grid(w);
+        QCOMPARE(g->model()->rowCount(), 3);
+        QCOMPARE(cellText(g, 0, "colNum"), QString("1"));
+        QCOMPARE(cellText(g, 2, "colNum"), QString("3"));
+        QCOMPARE(cellText(g, 0, "colCliente"), QString("Rossi Mario"));
+        // Two fields joined by a blank, not trimmed as a whole.
+        QCOMPARE(cellText(g, 0, "colComuneNasc"), QString("Berlino "));
+        QCOMPARE(cellText(g, 0, "colComuneRes"), QString("Casalecchio BO"));
+        QCOMPARE(cellText(g, 2, "colComuneRes"), QString(" "));
+        QCOMPARE(cellText(g, 0, "colProdotti"), QStringLiteral("Polizze € vita"));
+        QCOMPARE(cellText(g, 0, "colNote"), QString("<b>nota</b> & co"));
+        // Read-only and editable columns.
+        const auto flags = [&](const char *c) { return g->model()->index(0, column(g, c)).flags(); };
+        for (const char *c : {"colNum", "colCliente", "colComuneNasc", "colCodFisc", "colProdotti", "colZona"})
+            QVERIFY2(!(flags(c) & Qt::ItemIsEditable), c);
+        for (const char *c : {"colComuneRes", "colPartitaIva", "colScadeCarta", "colIban", "colDocumento",
+                              "colOccupazione", "colTitoli", "colQuestioni", "colNote"})
+            QVERIFY2(flags(c) & Qt::ItemIsEditable, c);
+    });
+}
+
+void TestExpClienti::emptyArchive()
+{
+    Fixture fx;
+    runExport(fx, [&](QWidget *w) {
+        QCOMPARE(grid(w)->model()->rowCount(), 0);
+        clickExport(w);
+    });
+    QCOMPARE(QFileInfo(fx.path("Contatti.pro")).size(), 0);
+    QCOMPARE(fx.readFile("Contatti.xls"), head() + headerRow() + kTail);
+}
+
+void TestExpClienti::fileIsByteExact()
+{
+    Fixture fx;
+    writeContacts(fx, smallArchive());
+    // An earlier export is overwritten.
+    fx.writeFile("Contatti.xls", QByteArray(50000, 'x'));
+    runExport(fx, [&](QWidget *w) { clickExport(w); });
+    QCOMPARE(fx.readFile("Contatti.xls"), smallArchiveFile());
+    QCOMPARE(texts(fx), QStringList({kFirstQuestion, kSuccessQuestion}));
+    QCOMPARE(kinds(fx), QList<Platform::MsgKind>({Platform::MsgKind::Question, Platform::MsgKind::Question}));
+    QCOMPARE(fx.rec->opened, QStringList({fx.path("Contatti.xls")}));
+}
+
+void TestExpClienti::answers_data()
+{
+    QTest::addColumn<QList<Platform::MsgAnswer>>("answers");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<bool>("opened");
+    using A = Platform::MsgAnswer;
+    QTest::newRow("No to the first question") << QList<A>({A::No}) << false << false;
+    QTest::newRow("No to the second question") << QList<A>({A::Yes, A::No}) << true << false;
+    QTest::newRow("Yes to both") << QList<A>({A::Yes, A::Yes}) << true << true;
+}
+
+void TestExpClienti::answers()
+{
+    QFETCH(QList<Platform::MsgAnswer>, answers);
+    QFETCH(bool, written);
+    QFETCH(bool, opened);
+    Fixture fx;
+    writeContacts(fx, smallArchive());
+    for (auto a : answers)
+        fx.rec->answers.enqueue(a);
+    runExport(fx, [&](QWidget *w) { clickExport(w); });
+    QCOMPARE(QFile::exists(fx.path("Contatti.xls")), written);
+    QCOMPARE(fx.rec->messages.size(), answers.size());
+    QCOMPARE(fx.rec->opened.size(), opened ? 1 : 0);
+}
+
+void TestExpClienti::failedWrite()
+{
+    Fixture fx;
+    writeContacts(fx, smallArchive());
+    QDir(fx.dir.path()).mkdir("Contatti.xls");
+    runExport(fx, [&](QWidget *w) { clickExport(w); });
+    // The failure message, never the success question; nothing is opened.
+    QCOMPARE(texts(fx), QStringList({kFirstQuestion, kFailure}));
+    QCOMPARE(kinds(fx), QList<Platform::MsgKind>({Platform::MsgKind::Question, Platform::MsgKind::Plain}));
+    QVERIFY(fx.rec->opened.isEmpty());
+    QVERIFY(QFileInfo(fx.path("Contatti.xls")).isDir());
+}
+
+void TestExpClienti::editsReachTheFileNotTheArchive()
+{
+    Fixture fx;
+    writeContacts(fx, smallArchive());
+    const QByteArray archiveBefore = fx.readFile("Contatti.pro");
+    runExport(fx, [&](QWidget *w) {
+        QTableView *g = grid(w);
+        // An editable cell: F2, a new text, Enter.
+        clickCell(g, 1, "colNote");
+        QTest::keyClick(g, Qt::Key_F2);
+        auto *editor = g->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, " nota & <i>nuova</i> ");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the view closes its editor from its event loop
+        QCOMPARE(cellText(g, 1, "colNote"), QString(" nota & <i>nuova</i> "));
+        // A read-only cell does not open an editor.
+        clickCell(g, 1, "colCliente");
+        QTest::keyClick(g, Qt::Key_F2);
+        QTest::keyClicks(g, "xyz");
+        QVERIFY(!g->findChild<QLineEdit *>() || !g->findChild<QLineEdit *>()->isVisible());
+        QCOMPARE(cellText(g, 1, "colCliente"), QString("Bianchi"));
+        clickExport(w);
+    });
+    const QByteArray file = fx.readFile("Contatti.xls");
+    QVERIFY(file.contains("<td style=\"text-align: left;\">nota &amp; &lt;i&gt;nuova&lt;/i&gt;</td></tr></table>"));
+    QCOMPARE(file.size(), smallArchiveFile().size() + QByteArray("nota &amp; &lt;i&gt;nuova&lt;/i&gt;").size());
+    QCOMPARE(fx.readFile("Contatti.pro"), archiveBefore);
+}
+
+void TestExpClienti::cellBeingEditedIsExported()
+{
+    Fixture fx;
+    writeContacts(fx, smallArchive());
+    runExport(fx, [&](QWidget *w) {
+        QTableView *g = grid(w);
+        clickCell(g, 0, "colComuneRes");
+        // Typing starts the editor with what is typed; no Enter before the export.
+        QTest::keyClick(g, 'M');
+        auto *editor = g->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "odena MO");
+        clickExport(w);
+        QCOMPARE(cellText(g, 0, "colComuneRes"), QString("Modena MO"));
+    });
+    QVERIFY(fx.readFile("Contatti.xls").contains("<td style=\"text-align: left;\">Modena MO</td>"));
+    QVERIFY(!fx.readFile("Contatti.xls").contains("Casalecchio"));
+}
+
+void TestExpClienti::help()
+{
+    Fixture fx;
+    QString title, text;
+    fx.rec->modalScripts.enqueue([&](QWidget *w) {
+        TestSupport::click(w->findChild<QWidget *>("cmdGuida"));
+    });
+    fx.rec->modalScripts.enqueue([&](QWidget *guida) {
+        title = guida->findChild<QLabel *>("lblTitolo")->text();
+        text = guida->findChild<QPlainTextEdit *>("txtGuida")->toPlainText();
+    });
+    TestSupport::click(contactsWindow()->findChild<QWidget *>("cmdEsporta"));
+    QCOMPARE(fx.rec->modalWindows.size(), 2);
+    QCOMPARE(title, QString("Esportazione archivio contatti in Microsoft Excel."));
+    const QStringList paragraphs = text.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+    QCOMPARE(paragraphs.size(), 3);
+    QVERIFY(paragraphs.at(0).startsWith("Il pulsante Esporta archivio consente di esportare i dati anagrafici di "
+                                        "tutti i contatti in un foglio di lavoro di Microsoft Excel,"));
+    QVERIFY(paragraphs.at(1).startsWith("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna "
+                                        "fare clic sull'icona di Excel."));
+    QCOMPARE(paragraphs.at(2), QStringLiteral("A questo punto è sufficiente salvare il file sul proprio disco "
+                                              "fisso assegnandogli un nome qualsiasi."));
+}
+
+QTEST_MAIN(TestExpClienti)
+#include "tst_expclienti.moc"
