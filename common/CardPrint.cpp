@@ -1,5 +1,7 @@
 #include "common/CardPrint.h"
 
+#include "dialogs/Misc.h"
+
 #include "common/ClickImage.h"
 #include "common/FieldRules.h"
 #include "common/Formats.h"
@@ -114,8 +116,7 @@ void preview(QWidget *window, const Sheet &sheet)
         reportOutcome(window, Platform::services().previewReport(window, report), true);
 }
 
-void exportPdf(QWidget *window, const Sheet &sheet, const QString &fileName, const QString &question,
-               const std::function<void(const QString &)> &open)
+void exportPdf(QWidget *window, const Sheet &sheet, const QString &fileName, const QString &question)
 {
     Platform::Report report;
     if (!load(report, sheet, window, false))
@@ -126,8 +127,8 @@ void exportPdf(QWidget *window, const Sheet &sheet, const QString &fileName, con
         Platform::plain(window, pdfFailedText());
         return;
     }
-    if (Platform::question(window, question) && open)
-        open(QLatin1Char('"') + path + QLatin1Char('"'));
+    if (Platform::question(window, question))
+        TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
 }
 
 QString printFailedText(const QString &why)

@@ -78,9 +78,8 @@ QStringList fill(Platform::Report &report, const Sheet &sheet, const QWidget *wi
 void print(QWidget *window, const Sheet &sheet);
 void preview(QWidget *window, const Sheet &sheet);
 // Writes `fileName` in the program folder, replacing an earlier file without a question; then
-// asks `question` and, unless the answer is No, hands the full path in double quotes to `open`.
-void exportPdf(QWidget *window, const Sheet &sheet, const QString &fileName, const QString &question,
-               const std::function<void(const QString &)> &open);
+// asks `question` and, unless the answer is No, opens the file (its full path in double quotes).
+void exportPdf(QWidget *window, const Sheet &sheet, const QString &fileName, const QString &question);
 
 // The messages of a failure.
 QString printFailedText(const QString &why);

@@ -1,5 +1,8 @@
 #include "common/ExportWindow.h"
 
+#include "dialogs/Misc.h"
+#include "shell/Help.h"
+
 #include "common/ArchiveFile.h"
 #include "common/ClickImage.h"
 #include "common/ExportGridModel.h"
@@ -46,25 +49,6 @@ public:
 private:
     mutable QPointer<QWidget> m_editor;
 };
-
-namespace {
-struct Links {
-    ExportWindow::OpenFn open = nullptr;
-    ExportWindow::HelpFn help = nullptr;
-};
-Links &links()
-{
-    static Links l;
-    return l;
-}
-}  // namespace
-
-bool ExportWindow::link(OpenFn open, HelpFn help)
-{
-    links().open = open;
-    links().help = help;
-    return true;
-}
 
 QString ExportWindow::firstQuestion()
 {
@@ -251,14 +235,13 @@ void ExportWindow::cmdEsportaClick()
         Platform::plain(this, failureText());
         return;
     }
-    if (Platform::question(this, successQuestion()) && links().open)
-        links().open(QLatin1Char('"') + path + QLatin1Char('"'));
+    if (Platform::question(this, successQuestion()))
+        TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
 }
 
 void ExportWindow::cmdGuidaClick()
 {
-    if (links().help)
-        links().help(this, m_spec.helpTitle, m_spec.helpParagraphs);
+    Help::show(this, m_spec.helpTitle, m_spec.helpParagraphs);
 }
 
 void ExportWindow::cmdEsciClick() { close(); }

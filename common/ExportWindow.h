@@ -63,12 +63,6 @@ public:
     static QString failureText();
     static QString initialInfo();
 
-    // The opener (TMisc::Open) and the help viewer (Help::show) live above common/ (dialogs/,
-    // shell/); the archives area links them in once (archives/ExportLinks.cpp).
-    using OpenFn = void (*)(const QString &quotedPath);
-    using HelpFn = void (*)(QWidget *owner, const QString &title, const QStringList &paragraphs);
-    static bool link(OpenFn open, HelpFn help);
-
 public slots:
     void FormShow();
     void cmdEsportaClick();

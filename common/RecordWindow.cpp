@@ -1,5 +1,8 @@
 #include "common/RecordWindow.h"
 
+#include "dialogs/Attachments.h"
+#include "shell/Help.h"
+
 #include "common/ArchiveFile.h"
 #include "common/CardBinding.h"
 #include "common/ClickImage.h"
@@ -31,16 +34,6 @@ const QStringList &attachmentLabels()
         QStringLiteral("lblDesc02"), QStringLiteral("lblFile03"), QStringLiteral("lblDesc03"),
     };
     return names;
-}
-
-struct Links {
-    RecordWindow::AttachFn attach = nullptr;
-    RecordWindow::HelpFn help = nullptr;
-};
-Links &links()
-{
-    static Links l;
-    return l;
 }
 
 bool isEditField(const QWidget *w)
@@ -80,13 +73,6 @@ QString RecordWindow::duplicatedText()
 {
     return QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
                           "Al termine premere Salva per inserire la scheda in archivio.");
-}
-
-bool RecordWindow::link(AttachFn attach, HelpFn help)
-{
-    links().attach = attach;
-    links().help = help;
-    return true;
 }
 
 // --- set-up --------------------------------------------------------------------------------
@@ -376,14 +362,12 @@ void RecordWindow::cmdFileClick()
     QStringList values;
     for (const QString &name : attachmentLabels())
         values.append(Text::trimCodes(FieldRules::textOf(component(name))));
-    if (links().attach)
-        links().attach(this, m_cfg.tag, values);
+    Attachments::edit(this, m_cfg.tag, values);
 }
 
 void RecordWindow::cmdGuidaClick()
 {
-    if (links().help)
-        links().help(this, m_cfg.helpTitle, m_cfg.helpParagraphs);
+    Help::show(this, m_cfg.helpTitle, m_cfg.helpParagraphs);
 }
 
 void RecordWindow::cmdEsciClick() { close(); }

@@ -116,13 +116,6 @@ public:
     // The archive file's full path (beside the executable unless the window says otherwise).
     virtual QString archivePath() const;
 
-    // The attachments dialog and the help viewer live above common/ (dialogs/, shell/); the
-    // archives area links them in once (archives/RecordLinks.cpp): the attach command calls
-    // Attachments::edit and the help command Help::show through these.
-    using AttachFn = void (*)(QWidget *owner, const QString &tag, const QStringList &values);
-    using HelpFn = void (*)(QWidget *owner, const QString &title, const QStringList &paragraphs);
-    static bool link(AttachFn attach, HelpFn help);
-
     // The pattern's texts.
     static QString accessFailureText();
     static QString emptyArchiveText();

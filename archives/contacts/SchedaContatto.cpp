@@ -1,7 +1,6 @@
 #include "archives/contacts/SchedaContatto.h"
 
 #include "common/CardPrint.h"
-#include "dialogs/Misc.h"
 
 #include <QColor>
 
@@ -62,8 +61,7 @@ void creaPdf(QWidget *window)
 {
     CardPrint::exportPdf(window, repScheda(), QStringLiteral("Contatto.pdf"),
                          QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
-                                        "Si vuole aprire il file?"),
-                         &TMisc::Open);
+                                        "Si vuole aprire il file?"));
 }
 
 }  // namespace SchedaContatto

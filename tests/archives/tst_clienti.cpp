@@ -4,8 +4,6 @@
 #include "common/ArchiveFile.h"
 #include "common/ClickImage.h"
 #include "common/FieldRules.h"
-#include "dialogs/Attachments.h"
-#include "shell/Help.h"
 #include "platform/WindowRegistry.h"
 #include "support/TestSupport.h"
 
@@ -687,38 +685,44 @@ void TestClienti::emailLink()
     QVERIFY(messages().isEmpty());
 }
 
-namespace {
-struct Call {
-    QWidget *owner;
-    QString first;  // the tag or the title
-    QStringList list;
-};
-QList<Call> g_attach, g_help;
-}  // namespace
-
 void TestClienti::attachmentsAndHelp()
 {
-    RecordWindow::link([](QWidget *o, const QString &t, const QStringList &v) { g_attach.append({o, t, v}); },
-                       [](QWidget *o, const QString &t, const QStringList &p) { g_help.append({o, t, p}); });
     writeCards({contact({{"Cliente", "Con allegati"}, {"File01", "/doc/a.pdf"}, {"Desc01", "primo"},
                          {"File03", "/doc/c.odt"}, {"Desc03", "terzo"}})});
     click("cmdPrimo");
     get<QLabel>("lblDesc02")->setText("  secondo\t");
-    click("cmdFile");
-    click("cmdGuida");
-    RecordWindow::link(&Attachments::edit, &Help::show);
 
-    QCOMPARE(g_attach.size(), 1);
-    QCOMPARE(g_attach[0].owner, w);
-    QCOMPARE(g_attach[0].first, QString("clienti"));
-    // File and description of each attachment in turn, trimmed.
-    QCOMPARE(g_attach[0].list, QStringList({"/doc/a.pdf", "primo", "", "secondo", "/doc/c.odt", "terzo"}));
+    // The attachments dialog opens owned by the window, tagged "clienti", with the six labels
+    // trimmed in its fields; the user cancels.
+    QWidget *attachOwner = nullptr;
+    QString tag;
+    QStringList shown;
+    fx->rec->modalScripts.enqueue([&](QWidget *dlg) {
+        attachOwner = dlg->parentWidget();
+        tag = dlg->findChild<QLabel *>("lblMemory")->text();
+        for (const char *n : {"txtFile01", "txtDesc01", "txtFile02", "txtDesc02", "txtFile03", "txtDesc03"})
+            shown << FieldRules::textOf(dlg->findChild<QWidget *>(n));
+        TestSupport::click(dlg->findChild<QWidget *>("btnAnnulla"));
+    });
+    click("cmdFile");
+    QCOMPARE(attachOwner, w);
+    QCOMPARE(tag, QString("clienti"));
+    QCOMPARE(shown, QStringList({"/doc/a.pdf", "primo", "", "secondo", "/doc/c.odt", "terzo"}));
     // Nothing reaches the file before the next save.
     QCOMPARE(stored(file(), 0, "Desc02"), QString());
 
-    QCOMPARE(g_help.size(), 1);
-    QCOMPARE(g_help[0].owner, w);
-    QCOMPARE(g_help[0].first, QString("Applicazione Anagrafica contatti."));
+    // The help viewer shows the title and the nine paragraphs joined by an empty line.
+    QWidget *helpOwner = nullptr;
+    QString title, text;
+    fx->rec->modalScripts.enqueue([&](QWidget *viewer) {
+        helpOwner = viewer->parentWidget();
+        title = FieldRules::textOf(viewer->findChild<QWidget *>("lblTitolo"));
+        text = FieldRules::textOf(viewer->findChild<QWidget *>("txtGuida"));
+    });
+    click("cmdGuida");
+    QCOMPARE(fx->rec->modalWindows, QStringList({"frmAllegaCartella", "frmGuida"}));
+    QCOMPARE(helpOwner, w);
+    QCOMPARE(title, QString("Applicazione Anagrafica contatti."));
     const QStringList starts = {
         "L'applicazione Anagrafica contatti memorizza le informazioni relative a persone o aziende",
         "Nell'Anagrafica contatti è possibile annotare cognome, nome,",
@@ -730,9 +734,11 @@ void TestClienti::attachmentsAndHelp()
         "Appositi pulsanti consentono di controllare la validità",
         "La scheda di ogni singolo contatto può essere visualizzata in anteprima,",
     };
-    QCOMPARE(g_help[0].list.size(), starts.size());
+    // QPlainTextEdit keeps CR LF CR LF as two line breaks between paragraphs.
+    const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
+    QCOMPARE(paragraphs.size(), starts.size());
     for (int i = 0; i < starts.size(); ++i)
-        QVERIFY2(g_help[0].list[i].startsWith(starts[i]), qPrintable(starts[i]));
+        QVERIFY2(paragraphs[i].startsWith(starts[i]), qPrintable(starts[i]));
     QVERIFY(messages().isEmpty());
 }
 
