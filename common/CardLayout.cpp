@@ -14,11 +14,19 @@ QString stripPrefix(const QString &component)
 }
 }  // namespace
 
-CardLayout::CardLayout(const QString &typeName, std::initializer_list<FieldDef> fields)
+CardLayout::CardLayout(const QString &typeName, std::initializer_list<FieldDef> fields,
+                       Attachments attachments)
     : m_type(typeName)
 {
+    QList<FieldDef> all(fields.begin(), fields.end());
+    if (attachments != Attachments::None) {
+        const SlotKind kind = attachments == Attachments::Slots ? SlotKind::Text : SlotKind::Chars;
+        const int capacity = attachments == Attachments::Slots ? 250 : 251;
+        for (const char *c : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
+            all.append({c, kind, capacity});
+    }
     int offset = 0;
-    for (const FieldDef &f : fields) {
+    for (const FieldDef &f : all) {
         CardField cf;
         cf.component = QString::fromLatin1(f.component);
         cf.name = stripPrefix(cf.component);

@@ -35,7 +35,13 @@ struct CardField {
 
 class CardLayout {
 public:
-    CardLayout(const QString &typeName, std::initializer_list<FieldDef> fields);
+    // The six attachment fields that close most cards: the paths lblFile01..03, then the
+    // descriptions lblDesc01..03, as length-prefixed slots of 250 or as NUL-terminated arrays of
+    // 251 bytes.
+    enum class Attachments { None, Slots, Arrays };
+
+    CardLayout(const QString &typeName, std::initializer_list<FieldDef> fields,
+               Attachments attachments = Attachments::None);
 
     const QString &typeName() const { return m_type; }
     int size() const { return m_size; }

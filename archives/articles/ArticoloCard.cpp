@@ -16,13 +16,7 @@ const CardLayout &layout()
         {"txtSintesi", SlotKind::Chars, 251},
         {"txtValutazione", SlotKind::Chars, 251},
         {"txtNote", SlotKind::Chars, 251},
-        {"lblFile01", SlotKind::Chars, 251},
-        {"lblFile02", SlotKind::Chars, 251},
-        {"lblFile03", SlotKind::Chars, 251},
-        {"lblDesc01", SlotKind::Chars, 251},
-        {"lblDesc02", SlotKind::Chars, 251},
-        {"lblDesc03", SlotKind::Chars, 251},
-    });
+    }, CardLayout::Attachments::Arrays);
     return l;
 }
 

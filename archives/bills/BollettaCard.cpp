@@ -24,13 +24,7 @@ const CardLayout &layout()
         {"txtDataPag", SlotKind::Text, 10},
         {"txtTimbro", SlotKind::Text, 50},
         {"chkPagato", SlotKind::Flag, 2},
-        {"lblFile01", SlotKind::Text, 250},
-        {"lblFile02", SlotKind::Text, 250},
-        {"lblFile03", SlotKind::Text, 250},
-        {"lblDesc01", SlotKind::Text, 250},
-        {"lblDesc02", SlotKind::Text, 250},
-        {"lblDesc03", SlotKind::Text, 250},
-    });
+    }, CardLayout::Attachments::Slots);
     return l;
 }
 

@@ -35,13 +35,7 @@ const CardLayout &layout()
         {"txtQuestioni", SlotKind::Text, 250},
         {"txtNote", SlotKind::Text, 250},
         {"chkRicontatta", SlotKind::Flag, 2},
-        {"lblFile01", SlotKind::Text, 250},
-        {"lblFile02", SlotKind::Text, 250},
-        {"lblFile03", SlotKind::Text, 250},
-        {"lblDesc01", SlotKind::Text, 250},
-        {"lblDesc02", SlotKind::Text, 250},
-        {"lblDesc03", SlotKind::Text, 250},
-    });
+    }, CardLayout::Attachments::Slots);
     return l;
 }
 

@@ -28,13 +28,7 @@ const CardLayout &layout()
         {"txtNote", SlotKind::Text, 250},
         {"txtCopia", SlotKind::Text, 250},
         {"chkDaCompletare", SlotKind::Flag, 2},
-        {"lblFile01", SlotKind::Text, 250},
-        {"lblFile02", SlotKind::Text, 250},
-        {"lblFile03", SlotKind::Text, 250},
-        {"lblDesc01", SlotKind::Text, 250},
-        {"lblDesc02", SlotKind::Text, 250},
-        {"lblDesc03", SlotKind::Text, 250},
-    });
+    }, CardLayout::Attachments::Slots);
     return l;
 }
 

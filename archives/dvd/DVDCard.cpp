@@ -33,13 +33,7 @@ const CardLayout &layout()
         {"txtPrestato", SlotKind::Text, 120},
         {"txtScadenza", SlotKind::Text, 10},
         {"chkAnnullata", SlotKind::Flag, 2},
-        {"lblFile01", SlotKind::Text, 250},
-        {"lblFile02", SlotKind::Text, 250},
-        {"lblFile03", SlotKind::Text, 250},
-        {"lblDesc01", SlotKind::Text, 250},
-        {"lblDesc02", SlotKind::Text, 250},
-        {"lblDesc03", SlotKind::Text, 250},
-    });
+    }, CardLayout::Attachments::Slots);
     return l;
 }
 

@@ -31,13 +31,7 @@ const CardLayout &layout()
         {"txtDataSca", SlotKind::Text, 10},
         {"txtPosti", SlotKind::Text, 4},
         {"chkCompleto", SlotKind::Flag, 2},
-        {"lblFile01", SlotKind::Text, 250},
-        {"lblFile02", SlotKind::Text, 250},
-        {"lblFile03", SlotKind::Text, 250},
-        {"lblDesc01", SlotKind::Text, 250},
-        {"lblDesc02", SlotKind::Text, 250},
-        {"lblDesc03", SlotKind::Text, 250},
-    });
+    }, CardLayout::Attachments::Slots);
     return l;
 }
 

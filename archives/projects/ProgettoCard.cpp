@@ -37,13 +37,7 @@ const CardLayout &layout()
         {"txtEffettuare", SlotKind::Chars, 5001},
         {"txtTotCosti", SlotKind::Chars, 13},
         {"txtAnnotazioni", SlotKind::Chars, 5001},
-        {"lblFile01", SlotKind::Chars, 251},
-        {"lblFile02", SlotKind::Chars, 251},
-        {"lblFile03", SlotKind::Chars, 251},
-        {"lblDesc01", SlotKind::Chars, 251},
-        {"lblDesc02", SlotKind::Chars, 251},
-        {"lblDesc03", SlotKind::Chars, 251},
-    });
+    }, CardLayout::Attachments::Arrays);
     return l;
 }
 
