@@ -13,7 +13,7 @@ namespace {
 // How long an operation waits for another copy of the program to release the archive.
 int g_lockWaitMs = 5000;
 // Cards read at once by a scan.
-constexpr int kScanChunkCards = 64;
+constexpr int kScanChunkCards = 256;
 }  // namespace
 
 ArchiveFile::ArchiveFile(const CardLayout &layout, const QString &path)
@@ -149,11 +149,12 @@ bool ArchiveFile::scan(const std::function<bool(const CardView &, int)> &visit)
     const qint64 size = m_layout.size();
     if (!m_file.seek(0))
         return fail(QStringLiteral("seek"));
-    QByteArray buffer;
+    // One buffer for the whole scan: a fresh one per chunk costs a page fault per 4 KB read.
+    QByteArray buffer(qint64(qMin(kScanChunkCards, qMax(n, 1))) * size, Qt::Uninitialized);
     for (int first = 0; first < n; first += kScanChunkCards) {
         const int cards = qMin(kScanChunkCards, n - first);
-        buffer = m_file.read(qint64(cards) * size);
-        if (buffer.size() != qint64(cards) * size)
+        const qint64 want = qint64(cards) * size;
+        if (m_file.read(buffer.data(), want) != want)
             return fail(QStringLiteral("read"));
         for (int i = 0; i < cards; ++i)
             if (!visit(CardView(&m_layout, buffer.constData() + qint64(i) * size), first + i))

@@ -60,7 +60,7 @@ void CardListModel::sortEntries(QList<Entry> &entries)
     std::stable_sort(keys.begin(), keys.end(), [&entries](const SortKey &a, const SortKey &b) {
         if (!keyEqual(a, b))
             return keyLess(a, b);
-        return Text::compareListOrder(entries.at(a.index).line, entries.at(b.index).line) < 0;
+        return Text::compareListOrder(entries.at(a.index).line, entries.at(b.index).line, kHeadChars) < 0;
     });
     QList<Entry> sorted;
     sorted.reserve(entries.size());

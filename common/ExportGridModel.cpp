@@ -22,7 +22,7 @@ ExportGridModel::RowBuilder::RowBuilder(int cells) : m_cells(cells) {}
 void ExportGridModel::RowBuilder::begin()
 {
     m_added = 0;
-    m_block.resize(qsizetype(m_cells + 1) * 4);
+    m_block.resize(qsizetype(m_cells + 1) * 4);  // keeps the capacity of the earlier rows
     const quint32 zero = 0;
     std::memcpy(m_block.data(), &zero, 4);
 }
@@ -30,10 +30,15 @@ void ExportGridModel::RowBuilder::begin()
 void ExportGridModel::RowBuilder::add(const char *data, int size)
 {
     Q_ASSERT(m_added < m_cells);
-    m_block.append(data, size);
-    const quint32 end = quint32(m_block.size() - qsizetype(m_cells + 1) * 4);
+    const qsizetype at = m_block.size();
+    if (at + size > m_block.capacity())
+        m_block.reserve(qMax<qsizetype>(2 * m_block.capacity(), at + size));
+    m_block.resize(at + size);
+    char *base = m_block.data();
+    std::memcpy(base + at, data, size_t(size));
+    const quint32 end = quint32(at + size - qsizetype(m_cells + 1) * 4);
     ++m_added;
-    std::memcpy(m_block.data() + qsizetype(m_added) * 4, &end, 4);
+    std::memcpy(base + qsizetype(m_added) * 4, &end, 4);
 }
 
 void ExportGridModel::RowBuilder::addText(const QString &text)

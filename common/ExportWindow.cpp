@@ -198,7 +198,7 @@ void ExportWindow::fillGrid()
                     row.add(s.data, s.size);
                     continue;
                 }
-                joined.clear();
+                joined.resize(0);  // keeps its capacity
                 for (int i = 0; i < f.size(); ++i) {
                     if (i > 0)
                         joined.append(' ');

@@ -72,16 +72,25 @@ QList<int> ListLine::fields() const
 
 QString ListLine::build(const CardView &card) const
 {
-    // Built straight from the stored bytes into one string: a list of 100,000 cards builds
-    // 100,000 lines, so no piece goes through a string of its own.
+    // Built straight from the stored bytes into one string of the exact length: a list of
+    // 100,000 cards builds 100,000 lines, so no piece goes through a string of its own and no
+    // line grows twice.
+    CardBytes::Slice open[16];
+    int length = m_fixedWidth, opens = 0;
+    for (const Compiled &c : m_parts)
+        if (c.field >= 0 && c.width == 0 && opens < 16) {
+            open[opens] = CardBytes::trimmed(card, c.field);
+            length += open[opens++].size;
+        }
     QString line;
-    line.reserve(m_fixedWidth + 64);
+    line.reserve(length);
+    int o = 0;
     for (const Compiled &c : m_parts) {
         if (c.field < 0) {
             line += c.literal;
             continue;
         }
-        const CardBytes::Slice s = CardBytes::trimmed(card, c.field);
+        const CardBytes::Slice s = (c.width == 0 && o < opens) ? open[o++] : CardBytes::trimmed(card, c.field);
         const int take = c.width > 0 ? qMin(s.size, c.width) : s.size;
         appendWin1252(line, s.data, take);
         if (c.width > take)

@@ -1,6 +1,7 @@
 #include "common/TextRules.h"
 
 #include <array>
+#include <cstring>
 
 namespace Text {
 
@@ -53,14 +54,31 @@ bool isAllDigits(const QString &s)
     return true;
 }
 
-int compareListOrder(const QString &a, const QString &b)
+int compareListOrder(const QString &a, const QString &b, qsizetype from)
 {
     const qsizetype n = qMin(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = upper1(a.at(i).unicode());
-        const char16_t y = upper1(b.at(i).unicode());
-        if (x != y)
-            return x < y ? -1 : 1;
+    const char16_t *x = reinterpret_cast<const char16_t *>(a.constData());
+    const char16_t *y = reinterpret_cast<const char16_t *>(b.constData());
+    qsizetype i = qMin(from, n);
+    while (i < n) {
+        // Equal characters are skipped four at a time; only where they differ are they folded.
+        while (i + 4 <= n) {
+            quint64 u, v;
+            std::memcpy(&u, x + i, 8);
+            std::memcpy(&v, y + i, 8);
+            if (u != v)
+                break;
+            i += 4;
+        }
+        while (i < n && x[i] == y[i])
+            ++i;
+        if (i == n)
+            break;
+        const char16_t cx = upper1(x[i]);
+        const char16_t cy = upper1(y[i]);
+        if (cx != cy)
+            return cx < cy ? -1 : 1;
+        ++i;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }

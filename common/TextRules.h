@@ -18,7 +18,8 @@ QString lowerAZ(const QString &s);
 bool isAllDigits(const QString &s);
 
 // Order of the sorted list boxes: character by character by code, after folding a-z to capitals.
-int compareListOrder(const QString &a, const QString &b);
+// `from` skips a beginning already known to fold alike in both texts.
+int compareListOrder(const QString &a, const QString &b, qsizetype from = 0);
 inline bool listLess(const QString &a, const QString &b) { return compareListOrder(a, b) < 0; }
 
 // The first `count` characters; the characters from `start` (1-based), at most `count`.
