@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontDatabase>
+#include <QSet>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLinearGradient>
@@ -48,16 +49,24 @@ void solid(QWidget *w, const QColor &c)
 
 QFont font(const QString &family, int pointSize, bool bold)
 {
-    QFont f(family, pointSize, bold ? QFont::Bold : QFont::Normal);
+    // Which families are installed is asked once; a missing family is replaced by its fallback
+    // at once, so that no window pays for looking it up again when it draws its text.
+    static const QSet<QString> installed = [] {
+        const QStringList all = QFontDatabase::families();
+        return QSet<QString>(all.begin(), all.end());
+    }();
     const bool mono = family.contains(QLatin1String("Courier"), Qt::CaseInsensitive);
+    QString use = family;
+    if (!installed.contains(family)) {
+        const QString fallback = mono ? QStringLiteral("Liberation Mono") : QStringLiteral("DejaVu Sans");
+        use = installed.contains(fallback) ? fallback : QString();
+    }
+    QFont f = use.isEmpty() ? QFont() : QFont(use);
+    f.setPointSize(pointSize);
+    f.setBold(bold);
     f.setStyleHint(mono ? QFont::TypeWriter : QFont::SansSerif);
     if (mono)
         f.setFixedPitch(true);
-    if (!QFontDatabase::families().contains(family)) {
-        static const QString monoFallback = QStringLiteral("Liberation Mono");
-        static const QString sansFallback = QStringLiteral("DejaVu Sans");
-        f.setFamilies({family, mono ? monoFallback : sansFallback});
-    }
     return f;
 }
 
