@@ -85,12 +85,11 @@ void fieldsToWindow(const CardView &card, QWidget *window, const QList<int> &fie
         QWidget *w = component(window, l, i);
         if (!w)
             continue;
-        if (l.field(i).kind == SlotKind::Flag) {
-            if (auto *b = qobject_cast<QAbstractButton *>(w)) {
-                const std::optional<bool> f = card.flag(i);
-                if (f)
-                    b->setChecked(*f);
-            }
+        // A field shown by a check box is a yes/no flag, whatever its slot: ticked for "Sì",
+        // cleared for "No", left as it was for any other text.
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            if (const std::optional<bool> f = card.flag(i))
+                b->setChecked(*f);
             continue;
         }
         FieldRules::setTextOf(w, card.text(i));
@@ -112,9 +111,8 @@ void fromWindow(QWidget *window, Card &card)
         QWidget *w = component(window, l, i);
         if (!w)
             continue;
-        if (l.field(i).kind == SlotKind::Flag) {
-            if (auto *b = qobject_cast<QAbstractButton *>(w))
-                card.setFlag(i, b->isChecked());
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            card.setFlag(i, b->isChecked());
             continue;
         }
         card.setText(i, FieldRules::textOf(w));

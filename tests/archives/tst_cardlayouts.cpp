@@ -12,8 +12,10 @@
 #include "archives/events/EventoCard.h"
 #include "archives/projects/ProgettoCard.h"
 #include "common/ArchiveFile.h"
+#include "common/CardBinding.h"
 #include "support/TestSupport.h"
 
+#include <QCheckBox>
 #include <QSet>
 #include <QTest>
 
@@ -35,6 +37,7 @@ private slots:
     void textSlotsOnFixedCards();
     void yearlyFileNames();
     void yearlyArchiveOfBigCards();
+    void checkBoxOnCharArray();
 };
 
 void TestCardLayouts::layouts_data()
@@ -331,6 +334,32 @@ void TestCardLayouts::yearlyArchiveOfBigCards()
     QCOMPARE(c.raw(l.at("Nome")), QString(" Progetto 2 "));
     QCOMPARE(c.raw(l.at("Svolgere")).size(), 10000);
     QCOMPARE(c.flag(l.at("Terminato")), std::optional<bool>(true));
+}
+
+// A check box shows a yes/no flag also when the card keeps it in a NUL-terminated array: the
+// window binding goes by the component, not by the slot.
+void TestCardLayouts::checkBoxOnCharArray()
+{
+    const CardLayout &l = Progetto::layout();
+    const int f = l.at("Terminato");
+    QWidget window;
+    auto *box = new QCheckBox(&window);
+    box->setObjectName("chkTerminato");
+
+    Card card(l);
+    card.setFlag(f, true);
+    CardBinding::toWindow(card.view(), &window);
+    QVERIFY(box->isChecked());
+
+    box->setChecked(false);
+    CardBinding::fromWindow(&window, card);
+    QCOMPARE(card.bytes().mid(l.field(f).offset, 3), QByteArray("No\0", 3));
+
+    // Any other text leaves the box as it was.
+    card.setText(f, "?");
+    box->setChecked(true);
+    CardBinding::toWindow(card.view(), &window);
+    QVERIFY(box->isChecked());
 }
 
 QTEST_MAIN(TestCardLayouts)
