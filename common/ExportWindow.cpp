@@ -71,10 +71,10 @@ QString ExportWindow::failureText()
 
 QString ExportWindow::initialInfo() { return QStringLiteral("Esportazione archivio in Microsoft Excel."); }
 
-ExportWindow::ExportWindow(const ExportSpec &spec, QWidget *parent) : QDialog(parent), m_spec(spec)
+ExportWindow::ExportWindow(const ExportTable &table, QWidget *parent) : QDialog(parent), m_table(table)
 {
     Formats::apply();
-    setWindowTitle(spec.caption);
+    setWindowTitle(table.caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(1100, 700);
     Look::solid(this, QColor(0xD3, 0xD3, 0xD3));
@@ -109,7 +109,7 @@ ExportWindow::ExportWindow(const ExportSpec &spec, QWidget *parent) : QDialog(pa
     // The grid: column 0 is the row number, then the archive's columns.
     QList<ExportGridModel::Column> cols;
     cols.append({QStringLiteral("colNum"), QStringLiteral("N."), false});
-    for (const ExportSpec::GridColumn &c : spec.columns)
+    for (const ExportTable::GridColumn &c : table.columns)
         cols.append({QString::fromLatin1(c.component), QString::fromUtf8(c.header), !c.readOnly});
     m_model = new ExportGridModel(cols, this);
 
@@ -129,8 +129,8 @@ ExportWindow::ExportWindow(const ExportSpec &spec, QWidget *parent) : QDialog(pa
     grdRecords->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     // Fixed widths: nothing measures the rows.
     grdRecords->setColumnWidth(0, 60);
-    for (int i = 0; i < spec.columns.size(); ++i)
-        grdRecords->setColumnWidth(i + 1, spec.columns.at(i).width);
+    for (int i = 0; i < table.columns.size(); ++i)
+        grdRecords->setColumnWidth(i + 1, table.columns.at(i).width);
     v->addWidget(grdRecords, 1);
 
     panInfo = new QLabel(initialInfo(), this);
@@ -152,7 +152,7 @@ ExportWindow::ExportWindow(const ExportSpec &spec, QWidget *parent) : QDialog(pa
     connect(cmdEsci, &ClickImage::clicked, this, &ExportWindow::cmdEsciClick);
 }
 
-QString ExportWindow::archivePath() const { return ArchiveFile::locate(m_spec.archiveFile); }
+QString ExportWindow::archivePath() const { return ArchiveFile::locate(m_table.archiveFile); }
 
 void ExportWindow::showEvent(QShowEvent *e)
 {
@@ -165,10 +165,10 @@ void ExportWindow::FormShow() { fillGrid(); }
 
 void ExportWindow::fillGrid()
 {
-    const CardLayout &layout = *m_spec.layout;
+    const CardLayout &layout = *m_table.layout;
     // Each column's fields, resolved once.
     QList<QList<int>> fields;
-    for (const ExportSpec::GridColumn &c : m_spec.columns) {
+    for (const ExportTable::GridColumn &c : m_table.columns) {
         QList<int> f;
         for (const char *name : c.fields)
             f.append(layout.at(QString::fromLatin1(name)));
@@ -179,15 +179,15 @@ void ExportWindow::fillGrid()
     ArchiveFile file(layout, archivePath());
     if (file.open()) {
         m_model->reserve(file.count());
-        ExportGridModel::RowBuilder row(int(m_spec.columns.size()));
+        ExportGridModel::RowBuilder row(int(m_table.columns.size()));
         QByteArray joined;
         int number = 0;
         file.scan([&](const CardView &card, int) {
-            if (m_spec.filter && !m_spec.filter(card))
+            if (m_table.filter && !m_table.filter(card))
                 return true;
             row.begin();
-            for (int c = 0; c < m_spec.columns.size(); ++c) {
-                const ExportSpec::GridColumn &col = m_spec.columns.at(c);
+            for (int c = 0; c < m_table.columns.size(); ++c) {
+                const ExportTable::GridColumn &col = m_table.columns.at(c);
                 if (col.value) {
                     row.addText(col.value(card));
                     continue;
@@ -225,13 +225,13 @@ void ExportWindow::cmdEsportaClick()
         return;
 
     QList<SpreadsheetFile::Column> columns;
-    for (const ExportSpec::FileColumn &c : m_spec.fileColumns)
+    for (const ExportTable::FileColumn &c : m_table.fileColumns)
         columns.append({QString::fromUtf8(c.header), c.width});
-    const QString path = Platform::programFile(m_spec.exportFile);
+    const QString path = Platform::programFile(m_table.exportFile);
     const auto cell = [this](int row, int column) {
-        return m_model->cell(row, m_spec.fileColumns.at(column).gridColumn);
+        return m_model->cell(row, m_table.fileColumns.at(column).gridColumn);
     };
-    if (!SpreadsheetFile::save(path, m_spec.sheet, columns, m_model->rowCount(), cell)) {
+    if (!SpreadsheetFile::save(path, m_table.sheet, columns, m_model->rowCount(), cell)) {
         Platform::plain(this, failureText());
         return;
     }
@@ -241,7 +241,7 @@ void ExportWindow::cmdEsportaClick()
 
 void ExportWindow::cmdGuidaClick()
 {
-    Help::show(this, m_spec.helpTitle, m_spec.helpParagraphs);
+    Help::show(this, m_table.helpTitle, m_table.helpParagraphs);
 }
 
 void ExportWindow::cmdEsciClick() { close(); }

@@ -3,7 +3,7 @@
 // over ExportGridModel; column 0 the row's number, never exported), some columns editable, and
 // the export of what the grid holds to a spreadsheet file beside the executable, with the two
 // questions, the failure message, the opening of the file, the help and the hints in `panInfo`.
-// Each archive's export window states only its ExportSpec.
+// Each archive's export window states only its ExportTable.
 
 #include "common/CardLayout.h"
 
@@ -18,7 +18,7 @@ class ExportGridModel;
 class QLabel;
 class QTableView;
 
-struct ExportSpec {
+struct ExportTable {
     struct GridColumn {
         const char *component;  // "colCliente"
         const char *header;     // shown in the grid
@@ -53,10 +53,10 @@ struct ExportSpec {
 class ExportWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit ExportWindow(const ExportSpec &spec, QWidget *parent = nullptr);
+    explicit ExportWindow(const ExportTable &table, QWidget *parent = nullptr);
 
     ExportGridModel *model() const { return m_model; }
-    const ExportSpec &spec() const { return m_spec; }
+    const ExportTable &table() const { return m_table; }
 
     static QString firstQuestion();
     static QString successQuestion();
@@ -78,7 +78,7 @@ protected:
 
     void showEvent(QShowEvent *e) override;
 
-    ExportSpec m_spec;
+    ExportTable m_table;
     ExportGridModel *m_model = nullptr;
     QTableView *grdRecords = nullptr;
     ClickImage *cmdEsporta = nullptr;

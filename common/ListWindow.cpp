@@ -74,10 +74,10 @@ QString ListWindow::emptyListText()
     return QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 }
 
-ListWindow::ListWindow(const ListSpec &spec, QWidget *parent) : QDialog(parent), m_spec(spec)
+ListWindow::ListWindow(const ListTable &table, QWidget *parent) : QDialog(parent), m_table(table)
 {
     Formats::apply();
-    setWindowTitle(spec.caption);
+    setWindowTitle(table.caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(1000, 640);
 
@@ -119,7 +119,7 @@ ListWindow::ListWindow(const ListSpec &spec, QWidget *parent) : QDialog(parent),
     lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     lstRecords->setTextElideMode(Qt::ElideNone);
     lstRecords->setWordWrap(false);
-    m_model->setItemSize(QSize(spec.itemWidth, QFontMetrics(fixed).height() + 2));
+    m_model->setItemSize(QSize(table.itemWidth, QFontMetrics(fixed).height() + 2));
     lstRecords->setModel(m_model);
     m_resultsLayout->addWidget(lstRecords, 1);
 
@@ -147,7 +147,7 @@ ListWindow::ListWindow(const ListSpec &spec, QWidget *parent) : QDialog(parent),
     connect(btnStampa, &QPushButton::clicked, this, &ListWindow::btnStampaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &ListWindow::btnChiudiClick);
 
-    if (spec.fill == ListSpec::Fill::OnCreate)
+    if (table.fill == ListTable::Fill::OnCreate)
         fillList();
 }
 
@@ -160,16 +160,16 @@ QLabel *ListWindow::addCountLine()
     return l;
 }
 
-QString ListWindow::archivePath() const { return ArchiveFile::locate(m_spec.archiveFile); }
+QString ListWindow::archivePath() const { return ArchiveFile::locate(m_table.archiveFile); }
 
 bool ListWindow::fillList(const std::function<bool(const CardView &)> &accept)
 {
     QList<CardListModel::Entry> entries;
-    ArchiveFile file(*m_spec.layout, archivePath());
+    ArchiveFile file(*m_table.layout, archivePath());
     bool ok = file.open();
     if (ok) {
-        const ListLine &line = *m_spec.line;
-        const auto &filter = m_spec.filter;
+        const ListLine &line = *m_table.line;
+        const auto &filter = m_table.filter;
         ok = file.scan([&](const CardView &card, int p) {
             if ((!filter || filter(card)) && (!accept || accept(card)))
                 entries.append({line.build(card), p});
@@ -206,7 +206,7 @@ void ListWindow::FormShow()
 
 void ListWindow::onShow()
 {
-    if (m_spec.fill == ListSpec::Fill::OnShow)
+    if (m_table.fill == ListTable::Fill::OnShow)
         fillList();
     txtTrova->setFocus();
 }
@@ -256,7 +256,7 @@ void ListWindow::btnTrovaClick()
     m_findKey = key;
 }
 
-void ListWindow::btnStampaClick() { ListPrint::print(this, m_spec.printTitle, m_model->lines()); }
+void ListWindow::btnStampaClick() { ListPrint::print(this, m_table.printTitle, m_model->lines()); }
 
 void ListWindow::btnChiudiClick() { close(); }
 
@@ -266,8 +266,8 @@ void ListWindow::lstRecordsDblClick()
     // closes the window.
     const int p = m_model->cardFor(selectedRow());
     if (p >= 0) {
-        ArchiveFile file(*m_spec.layout, archivePath());
-        Card card(*m_spec.layout);
+        ArchiveFile file(*m_table.layout, archivePath());
+        Card card(*m_table.layout);
         if (file.open() && file.read(p, card)) {
             file.close();
             loadCard(card.view(), p + 1);
@@ -278,8 +278,8 @@ void ListWindow::lstRecordsDblClick()
 
 void ListWindow::loadCard(const CardView &card, int position)
 {
-    if (m_spec.load)
-        m_spec.load(card, position);
+    if (m_table.load)
+        m_table.load(card, position);
 }
 
 CardLoader ListWindow::loadInto(const QString &global)

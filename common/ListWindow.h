@@ -2,7 +2,7 @@
 // The list-window pattern: the cards of an archive, one blank-padded line each, in a sorted list
 // in a fixed-pitch font; the find box with its remembered key; printing of the list; the double
 // click that loads the chosen card into the archive's window. Each archive's list window states
-// only its ListSpec; the search windows (SearchWindow) show the same results panel after their
+// only its ListTable; the search windows (SearchWindow) show the same results panel after their
 // criteria panel.
 //
 // Each line keeps the position of its card: the double click loads the card that the line stands
@@ -27,7 +27,7 @@ class QVBoxLayout;
 // What a double click does with the chosen card; `position` is 1-based.
 using CardLoader = std::function<void(const CardView &card, int position)>;
 
-struct ListSpec {
+struct ListTable {
     QString caption;
     const CardLayout *layout = nullptr;
     QString archiveFile;  // the archive's file name beside the executable ("Contatti.pro")
@@ -47,10 +47,10 @@ struct ListSpec {
 class ListWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit ListWindow(const ListSpec &spec, QWidget *parent = nullptr);
+    explicit ListWindow(const ListTable &table, QWidget *parent = nullptr);
 
     CardListModel *model() const { return m_model; }
-    const ListSpec &spec() const { return m_spec; }
+    const ListTable &table() const { return m_table; }
 
     // The loaders that the archives' tables name.
     // The whole card and its position into the record window held in `global` ("frmClienti").
@@ -74,7 +74,7 @@ protected:
     // Builds the list: every card that the window's filter and `accept` take, in list order.
     // Returns false on an access failure; the lines gathered before it stay.
     bool fillList(const std::function<bool(const CardView &)> &accept = {});
-    // What the double click does with the chosen card: the spec's loader.
+    // What the double click does with the chosen card: the table's loader.
     virtual void loadCard(const CardView &card, int position);
     // What showing does beyond forgetting the find key (list windows build their list).
     virtual void onShow();
@@ -89,7 +89,7 @@ protected:
     void showEvent(QShowEvent *e) override;
     void hideEvent(QHideEvent *e) override;
 
-    ListSpec m_spec;
+    ListTable m_table;
     CardListModel *m_model = nullptr;
     QWidget *panContainer = nullptr;
     QLineEdit *txtTrova = nullptr;

@@ -80,16 +80,16 @@ QString SearchWindow::countText(int n)
 QString SearchWindow::waitText() { return QStringLiteral("Ricerca schede in corso. Attendere..."); }
 
 namespace {
-ListSpec searchList(const SearchSpec &spec)
+ListTable searchList(const SearchTable &table)
 {
-    ListSpec l = spec.list;
-    l.fill = ListSpec::Fill::Never;
+    ListTable l = table.list;
+    l.fill = ListTable::Fill::Never;
     return l;
 }
 }  // namespace
 
-SearchWindow::SearchWindow(const SearchSpec &spec, QWidget *parent)
-    : ListWindow(searchList(spec), parent), m_search(spec)
+SearchWindow::SearchWindow(const SearchTable &table, QWidget *parent)
+    : ListWindow(searchList(table), parent), m_search(table)
 {
     Look::gradient(this, Qt::black, Qt::white);
 
@@ -118,10 +118,10 @@ SearchWindow::SearchWindow(const SearchSpec &spec, QWidget *parent)
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(10);
-    const CardLayout &layout = *spec.list.layout;
+    const CardLayout &layout = *table.list.layout;
     QList<QWidget *> chain;
-    for (int i = 0; i < spec.criteria.size(); ++i) {
-        const SearchCriterion &c = spec.criteria.at(i);
+    for (int i = 0; i < table.criteria.size(); ++i) {
+        const SearchCriterion &c = table.criteria.at(i);
         Q_ASSERT(layout.indexOf(QString::fromLatin1(c.field)) >= 0);
         auto *label = new QLabel(QString::fromUtf8(c.label), panAvvio);
         auto *edit = new QLineEdit(panAvvio);
@@ -190,7 +190,7 @@ void SearchWindow::btnAnnullaClick() { close(); }
 
 void SearchWindow::btnCercaClick()
 {
-    const CardLayout &layout = *m_spec.layout;
+    const CardLayout &layout = *m_table.layout;
     QList<int> fields;
     QStringList texts;
     for (int i = 0; i < m_search.criteria.size(); ++i) {

@@ -32,8 +32,8 @@ struct SearchTag {
     CardLoader load;
 };
 
-struct SearchSpec {
-    ListSpec list;  // its `fill` is ignored: the search fills the list
+struct SearchTable {
+    ListTable list;  // its `fill` is ignored: the search fills the list
     // In the order of the panel and of the Enter chain; Enter in the last goes back to the first.
     QList<SearchCriterion> criteria;
     QList<SearchTag> tags;
@@ -65,7 +65,7 @@ private:
 class SearchWindow : public ListWindow {
     Q_OBJECT
 public:
-    explicit SearchWindow(const SearchSpec &spec, QWidget *parent = nullptr);
+    explicit SearchWindow(const SearchTable &table, QWidget *parent = nullptr);
 
     static QString accessFailureText();
     static QString countText(int n);
@@ -82,7 +82,7 @@ protected:
     void loadCard(const CardView &card, int position) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
-    SearchSpec m_search;
+    SearchTable m_search;
     QWidget *panAvvio = nullptr;
     QList<QLineEdit *> m_criteria;
     QPushButton *btnCerca = nullptr;

@@ -6,9 +6,9 @@
 VELMORA_WINDOW(TfrmExpClienti, frmExpClienti)
 
 namespace {
-ExportSpec exportSpec()
+ExportTable exportTable()
 {
-    ExportSpec s;
+    ExportTable s;
     s.caption = QStringLiteral(" Esporta archivio contatti in Microsoft Excel");
     s.layout = &Contatto::layout();
     s.archiveFile = QString::fromLatin1(Contatto::fileName());
@@ -87,7 +87,7 @@ ExportSpec exportSpec()
 }
 }  // namespace
 
-TfrmExpClienti::TfrmExpClienti(QWidget *parent) : ExportWindow(exportSpec(), parent)
+TfrmExpClienti::TfrmExpClienti(QWidget *parent) : ExportWindow(exportTable(), parent)
 {
     setObjectName(QStringLiteral("frmExpClienti"));
 }

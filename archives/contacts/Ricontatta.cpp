@@ -8,10 +8,10 @@
 VELMORA_WINDOW(TfrmRicontatta, frmRicontatta)
 
 namespace {
-ListSpec listSpec()
+ListTable listTable()
 {
     static const int flag = Contatto::layout().at(QStringLiteral("Ricontatta"));
-    ListSpec s;
+    ListTable s;
     s.caption = QStringLiteral(" Riepilogo persone da ricontattare");
     s.layout = &Contatto::layout();
     s.archiveFile = QString::fromLatin1(Contatto::fileName());
@@ -23,13 +23,13 @@ ListSpec listSpec()
     };
     s.printTitle = QStringLiteral("Riepilogo persone da ricontattare");
     s.itemWidth = 1600;
-    s.fill = ListSpec::Fill::OnShow;
+    s.fill = ListTable::Fill::OnShow;
     s.load = ListWindow::loadInto(QStringLiteral("frmClienti"));
     return s;
 }
 }  // namespace
 
-TfrmRicontatta::TfrmRicontatta(QWidget *parent) : ListWindow(listSpec(), parent)
+TfrmRicontatta::TfrmRicontatta(QWidget *parent) : ListWindow(listTable(), parent)
 {
     setObjectName(QStringLiteral("frmRicontatta"));
 }

@@ -32,9 +32,9 @@ const QList<PickerRow> &pickerRows()
     return rows;
 }
 
-SearchSpec searchSpec()
+SearchTable searchTable()
 {
-    SearchSpec s;
+    SearchTable s;
     s.list.caption = QStringLiteral(" Trova contatti in archivio");
     s.list.layout = &Contatto::layout();
     s.list.archiveFile = QString::fromLatin1(Contatto::fileName());
@@ -62,7 +62,7 @@ SearchSpec searchSpec()
 
 }  // namespace
 
-TfrmTrovaClienti::TfrmTrovaClienti(QWidget *parent) : SearchWindow(searchSpec(), parent)
+TfrmTrovaClienti::TfrmTrovaClienti(QWidget *parent) : SearchWindow(searchTable(), parent)
 {
     setObjectName(QStringLiteral("frmTrovaClienti"));
 }

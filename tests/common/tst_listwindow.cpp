@@ -66,9 +66,9 @@ struct Loaded {
     int position;
 };
 
-ListSpec provaSpec(QList<Loaded> *loaded)
+ListTable provaTable(QList<Loaded> *loaded)
 {
-    ListSpec s;
+    ListTable s;
     s.caption = QStringLiteral(" Prova");
     s.layout = &prova();
     s.archiveFile = QStringLiteral("Prova.pro");
@@ -179,7 +179,7 @@ void TestListWindow::findBoxCycles()
     writeArchive({{"Aldo", "Roma", ""}, {"Bruno", "Verona", ""}, {"Carlo", "Roma", ""},
                   {"Dario", "Roma", ""}, {"Elio", "VERCELLI", ""}, {"Fabio", "Pisa", ""}});
     QList<Loaded> loaded;
-    ListWindow w(provaSpec(&loaded));
+    ListWindow w(provaTable(&loaded));
     w.show();
     auto *lst = w.findChild<QListView *>("lstRecords");
     auto *txt = w.findChild<QLineEdit *>("txtTrova");
@@ -207,7 +207,7 @@ void TestListWindow::findBoxKeyAndSelection()
     Fixture fx;
     writeArchive({{"Aldo", "Roma", ""}, {"Bruno", "Roma", ""}, {"Carlo", "Roma", ""}});
     QList<Loaded> loaded;
-    ListWindow w(provaSpec(&loaded));
+    ListWindow w(provaTable(&loaded));
     w.show();
     auto *lst = w.findChild<QListView *>("lstRecords");
     auto *txt = w.findChild<QLineEdit *>("txtTrova");
@@ -237,7 +237,7 @@ void TestListWindow::findOnEmptyList()
     Fixture fx;
     writeArchive({{"Aldo", "Roma", "", false}});
     QList<Loaded> loaded;
-    ListWindow w(provaSpec(&loaded));
+    ListWindow w(provaTable(&loaded));
     w.show();
     QCOMPARE(w.findChild<QListView *>("lstRecords")->model()->rowCount(), 0);
     TestSupport::click(w.findChild<QPushButton *>("btnTrova"));
@@ -252,7 +252,7 @@ void TestListWindow::enterInFindBoxMovesToTrova()
     Fixture fx;
     writeArchive({{"Aldo", "Roma", ""}});
     QList<Loaded> loaded;
-    ListWindow w(provaSpec(&loaded));
+    ListWindow w(provaTable(&loaded));
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -272,7 +272,7 @@ void TestListWindow::doubleClickLoadsListedCardOnly()
     writeArchive({{"Rossi", "Roma", "uguale"}, {"Bianchi", "Pisa", "altro"},
                   {"Rossi", "Roma", "uguale"}, {"Rossi", "Roma", "uguale", false}});
     QList<Loaded> loaded;
-    ListWindow w(provaSpec(&loaded));
+    ListWindow w(provaTable(&loaded));
     w.show();
     auto *lst = w.findChild<QListView *>("lstRecords");
     QCOMPARE(listed(lst), QStringList({"Bianchi    | Pisa      altro", "Rossi      | Roma      uguale",
@@ -282,7 +282,7 @@ void TestListWindow::doubleClickLoadsListedCardOnly()
     QCOMPARE(loaded.first().position, 3);
     QVERIFY(!w.isVisible());
 
-    ListWindow w2(provaSpec(&loaded));
+    ListWindow w2(provaTable(&loaded));
     w2.show();
     lst = w2.findChild<QListView *>("lstRecords");
     doubleClickRow(lst, 0);
@@ -296,7 +296,7 @@ void TestListWindow::doubleClickWithoutSelection()
     Fixture fx;
     writeArchive({{"Rossi", "Roma", ""}});
     QList<Loaded> loaded;
-    ListWindow w(provaSpec(&loaded));
+    ListWindow w(provaTable(&loaded));
     w.show();
     auto *lst = w.findChild<QListView *>("lstRecords");
     // Below the only line: nothing is selected, nothing is loaded, the window closes.
