@@ -57,35 +57,42 @@ int CardLayout::at(const QString &n) const
 
 // --- CardView ------------------------------------------------------------------------------
 
-QByteArray CardView::bytes(int i) const
+QByteArrayView CardView::slot(int i) const
 {
     const CardField &f = m_layout->field(i);
     const char *p = m_data + f.offset;
     if (f.kind == SlotKind::Chars) {
         const void *nul = std::memchr(p, 0, size_t(f.capacity));
-        const int len = nul ? int(static_cast<const char *>(nul) - p) : f.capacity;
-        return QByteArray(p, len);
+        return QByteArrayView(p, nul ? static_cast<const char *>(nul) - p : f.capacity);
     }
     // A length byte larger than the capacity (a damaged file) is clamped: nothing is ever
     // read past the slot.
-    const int len = qMin(int(static_cast<unsigned char>(p[0])), f.capacity);
-    return QByteArray(p + 1, len);
+    return QByteArrayView(p + 1, qMin(int(static_cast<unsigned char>(p[0])), f.capacity));
 }
+
+QByteArrayView CardView::trimmedSlot(int i) const
+{
+    QByteArrayView s = slot(i);
+    while (!s.isEmpty() && static_cast<unsigned char>(s.front()) <= 32)
+        s = s.sliced(1);
+    while (!s.isEmpty() && static_cast<unsigned char>(s.back()) <= 32)
+        s.chop(1);
+    return s;
+}
+
+QByteArray CardView::bytes(int i) const { return slot(i).toByteArray(); }
 
 QString CardView::raw(int i) const
 {
-    const CardField &f = m_layout->field(i);
-    const char *p = m_data + f.offset;
-    if (f.kind == SlotKind::Chars) {
-        const void *nul = std::memchr(p, 0, size_t(f.capacity));
-        const int len = nul ? int(static_cast<const char *>(nul) - p) : f.capacity;
-        return Text::fromWin1252(p, len);
-    }
-    const int len = qMin(int(static_cast<unsigned char>(p[0])), f.capacity);
-    return Text::fromWin1252(p + 1, len);
+    const QByteArrayView s = slot(i);
+    return Text::fromWin1252(s.data(), int(s.size()));
 }
 
-QString CardView::text(int i) const { return Text::trimCodes(raw(i)); }
+QString CardView::text(int i) const
+{
+    const QByteArrayView s = trimmedSlot(i);
+    return Text::fromWin1252(s.data(), int(s.size()));
+}
 
 std::optional<bool> CardView::flag(int i) const
 {

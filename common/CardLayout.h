@@ -11,6 +11,7 @@
 //           cut at capacity - 1, read up to the first NUL.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <initializer_list>
@@ -76,6 +77,10 @@ public:
     QString text(const QString &name) const { return text(m_layout->at(name)); }
     // The stored bytes of the field's text, not decoded (for fast scans).
     QByteArray bytes(int field) const;
+    // The same bytes in place, without a copy; and without leading and trailing bytes of code 32
+    // or below, which in Windows-1252 are the same characters as in the trimmed text.
+    QByteArrayView slot(int field) const;
+    QByteArrayView trimmedSlot(int field) const;
     // A flag's state: true for "Sì", false for "No", nothing for any other text (trimmed).
     std::optional<bool> flag(int field) const;
 

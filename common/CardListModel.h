@@ -3,16 +3,44 @@
 // in the order of the sorted list boxes (a-z folded to capitals, then character code; equal
 // lines stay in file order). A plain model, so that a list of 100,000 cards is shown by a
 // QListView without an item object per line.
+//
+// List lines are built from card fields and literals, so they are Windows-1252 text: the model
+// keeps them as bytes, one after the other in one block, and decodes a line only when it is
+// shown, printed or compared with a text.
 
 #include <QAbstractListModel>
+#include <QByteArray>
 #include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class CardListModel : public QAbstractListModel {
     Q_OBJECT
 public:
+    // Lines being collected, in file order.
+    class Lines {
+    public:
+        // The block that the next line is appended to; close it with end().
+        QByteArray &text() { return m_text; }
+        // Ends the line appended since the last end(), standing for card `position` (0-based).
+        void end(int position);
+        int count() const { return int(m_rows.size()); }
+
+    private:
+        friend class CardListModel;
+        struct Row {
+            qsizetype offset;
+            int length;
+            int position;
+        };
+        QByteArray m_text;
+        std::vector<Row> m_rows;
+        qsizetype m_open = 0;  // where the line being appended starts
+    };
+
+    // A line given as text (characters outside Windows-1252 are kept as "?").
     struct Entry {
         QString line;
         int position = -1;  // the card's 0-based position in the archive
@@ -20,16 +48,14 @@ public:
 
     explicit CardListModel(QObject *parent = nullptr);
 
-    // Sorts `entries` in the list order; equal lines keep their order.
-    static void sortEntries(QList<Entry> &entries);
-
-    // Replaces the lines with `entries`, sorted.
-    void setEntries(QList<Entry> entries);
+    // Replaces the lines, sorted in the list order.
+    void setLines(Lines lines);
+    void setEntries(const QList<Entry> &entries);
     void clear();
 
-    int count() const { return int(m_entries.size()); }
-    const QString &line(int row) const { return m_entries.at(row).line; }
-    int position(int row) const { return m_entries.at(row).position; }
+    int count() const { return int(m_rows.size()); }
+    QString line(int row) const;
+    int position(int row) const { return m_rows.at(size_t(row)).position; }
     QStringList lines() const;
 
     // The card that the line at `row` stands for: among the listed lines equal to it (compared
@@ -41,8 +67,6 @@ public:
     // itself first (a new key); otherwise `start` is tested last, when the search comes back to
     // it. An empty key matches nothing. Returns the row found, or -1.
     int findNext(int start, const QString &key, bool startFirst) const;
-    // Whether `line` contains `key` (folded to small letters a-z) after folding a-z.
-    static bool containsFolded(const QString &line, const QString &key);
 
     // Every line is shown at this size (the list's item width and the font's line height).
     void setItemSize(const QSize &s) { m_itemSize = s; }
@@ -51,6 +75,11 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
-    QList<Entry> m_entries;
+    using Row = Lines::Row;
+    const char *bytes(const Row &r) const { return m_text.constData() + r.offset; }
+    bool contains(const Row &r, const QByteArray &key) const;
+
+    QByteArray m_text;
+    std::vector<Row> m_rows;
     QSize m_itemSize;
 };

@@ -194,16 +194,15 @@ void ExportWindow::fillGrid()
                 }
                 const QList<int> &f = fields.at(c);
                 if (f.size() == 1) {
-                    const CardBytes::Slice s = CardBytes::trimmed(card, f.first());
-                    row.add(s.data, s.size);
+                    const QByteArrayView s = card.trimmedSlot(f.first());
+                    row.add(s.data(), int(s.size()));
                     continue;
                 }
                 joined.resize(0);  // keeps its capacity
                 for (int i = 0; i < f.size(); ++i) {
                     if (i > 0)
                         joined.append(' ');
-                    const CardBytes::Slice s = CardBytes::trimmed(card, f.at(i));
-                    joined.append(s.data, s.size);
+                    joined.append(card.trimmedSlot(f.at(i)));
                 }
                 row.add(joined.constData(), int(joined.size()));
             }

@@ -29,6 +29,10 @@ public:
     const CardLayout &layout() const { return *m_layout; }
     // The line of one card.
     QString build(const CardView &card) const;
+    // The same line as Windows-1252 bytes, appended to `out`.
+    void append(const CardView &card, QByteArray &out) const;
+    // Characters of the padded and literal parts: the length of a line without its open parts.
+    int fixedWidth() const { return m_fixedWidth; }
     // The card fields the line reads (indexes into the layout).
     QList<int> fields() const;
 
@@ -36,22 +40,9 @@ private:
     struct Compiled {
         int field = -1;  // -1 for a literal
         int width = 0;
-        QString literal;
+        QByteArray literal;  // Windows-1252
     };
     const CardLayout *m_layout;
     QList<Compiled> m_parts;
-    int m_fixedWidth = 0;  // characters of the padded and literal parts, for the reserve
+    int m_fixedWidth = 0;  // characters of the padded and literal parts
 };
-
-namespace CardBytes {
-// The stored bytes of a field's text in place (no copy): Text and Flag slots their first L bytes
-// (L clamped to the capacity), Chars arrays up to the first NUL.
-struct Slice {
-    const char *data;
-    int size;
-};
-Slice slice(const CardView &card, int field);
-// The same slice without leading and trailing bytes of code 32 or below: the trimmed text,
-// since Windows-1252 keeps those codes for the same characters.
-Slice trimmed(const CardView &card, int field);
-}  // namespace CardBytes

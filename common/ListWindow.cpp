@@ -164,20 +164,24 @@ QString ListWindow::archivePath() const { return ArchiveFile::locate(m_table.arc
 
 bool ListWindow::fillList(const std::function<bool(const CardView &)> &accept)
 {
-    QList<CardListModel::Entry> entries;
+    CardListModel::Lines lines;
     ArchiveFile file(*m_table.layout, archivePath());
     bool ok = file.open();
     if (ok) {
         const ListLine &line = *m_table.line;
+        // Room for a line of every card at once: the block is not copied while it grows.
+        lines.text().reserve(qsizetype(file.count()) * (line.fixedWidth() + 64));
         const auto &filter = m_table.filter;
         ok = file.scan([&](const CardView &card, int p) {
-            if ((!filter || filter(card)) && (!accept || accept(card)))
-                entries.append({line.build(card), p});
+            if ((!filter || filter(card)) && (!accept || accept(card))) {
+                line.append(card, lines.text());
+                lines.end(p);
+            }
             return true;
         });
     }
     file.close();
-    m_model->setEntries(std::move(entries));
+    m_model->setLines(std::move(lines));
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return ok;

@@ -46,16 +46,16 @@ bool SearchCriteria::matches(const CardView &card) const
     for (const Needle &n : m_needles) {
         if (!n.possible)
             return false;
-        const CardBytes::Slice s = CardBytes::slice(card, n.field);
-        if (s.size < n.bytes.size())
+        const QByteArrayView s = card.slot(n.field);
+        if (s.size() < n.bytes.size())
             return false;
-        m_folded.resize(s.size);
+        m_folded.resize(s.size());
         char *out = m_folded.data();
-        for (int i = 0; i < s.size; ++i) {
-            const char c = s.data[i];
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            const char c = s[i];
             out[i] = (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
         }
-        const std::string_view hay(out, size_t(s.size));
+        const std::string_view hay(out, size_t(s.size()));
         if (hay.find(std::string_view(n.bytes.constData(), size_t(n.bytes.size()))) == hay.npos)
             return false;
     }

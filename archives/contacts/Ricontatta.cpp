@@ -17,10 +17,7 @@ ListTable listTable()
     s.archiveFile = QString::fromLatin1(Contatto::fileName());
     s.line = &Contatto::callBackLine();
     // Flagged: the stored text, trimmed, is exactly "Sì".
-    s.filter = [](const CardView &card) {
-        const CardBytes::Slice t = CardBytes::trimmed(card, flag);
-        return t.size == 2 && t.data[0] == 'S' && t.data[1] == '\xEC';
-    };
+    s.filter = [](const CardView &card) { return card.flag(flag).value_or(false); };
     s.printTitle = QStringLiteral("Riepilogo persone da ricontattare");
     s.itemWidth = 1600;
     s.fill = ListTable::Fill::OnShow;

@@ -148,28 +148,29 @@ void TestListWindow::listOrder()
 {
     // a-z folded to capitals, then character code; accented letters after every plain one;
     // equal lines keep their file order.
-    QList<CardListModel::Entry> e = {{"b", 0}, {QStringLiteral("É"), 1}, {"a", 2}, {"B", 3},
-                                     {"_x", 4}, {"Z", 5}, {"b", 6}, {"ab", 7}, {"A", 8}};
-    CardListModel::sortEntries(e);
-    QStringList lines;
-    QList<int> positions;
-    for (const auto &x : e) {
-        lines.append(x.line);
-        positions.append(x.position);
-    }
-    QCOMPARE(lines, QStringList({"a", "A", "ab", "b", "B", "b", "Z", "_x", QStringLiteral("É")}));
+    CardListModel model;
+    auto order = [&model](const QList<CardListModel::Entry> &entries) {
+        model.setEntries(entries);
+        QList<int> positions;
+        for (int r = 0; r < model.count(); ++r)
+            positions.append(model.position(r));
+        return positions;
+    };
+    const QList<int> positions = order({{"b", 0}, {QStringLiteral("É"), 1}, {"a", 2}, {"B", 3},
+                                        {"_x", 4}, {"Z", 5}, {"b", 6}, {"ab", 7}, {"A", 8}});
+    QCOMPARE(model.lines(), QStringList({"a", "A", "ab", "b", "B", "b", "Z", "_x", QStringLiteral("É")}));
     QCOMPARE(positions, QList<int>({2, 8, 7, 0, 3, 6, 5, 4, 1}));
 
     // Lines that differ only after a long common beginning, and a line that is the beginning of
     // another.
     const QString head = QStringLiteral("Rossi Mario Antonio Giuseppe ");
-    QList<CardListModel::Entry> f = {{head + "b", 0}, {head + "A", 1}, {head + QStringLiteral("é"), 2},
-                                     {head, 3}, {head + "a", 4}, {head + "B", 5}};
-    CardListModel::sortEntries(f);
-    positions.clear();
-    for (const auto &x : f)
-        positions.append(x.position);
-    QCOMPARE(positions, QList<int>({3, 1, 4, 0, 5, 2}));
+    QCOMPARE(order({{head + "b", 0}, {head + "A", 1}, {head + QStringLiteral("é"), 2},
+                    {head, 3}, {head + "a", 4}, {head + "B", 5}}),
+             QList<int>({3, 1, 4, 0, 5, 2}));
+
+    // Characters of the code page's bytes 80..9F weigh by their own code: the euro sign (U+20AC,
+    // byte 80) comes after "é" (U+00E9, byte E9).
+    QCOMPARE(order({{QStringLiteral("€"), 0}, {QStringLiteral("é"), 1}, {"z", 2}}), QList<int>({2, 1, 0}));
 }
 
 void TestListWindow::findBoxCycles()
