@@ -3,6 +3,7 @@
 #include "common/TextRules.h"
 
 #include <QBuffer>
+#include <cstring>
 #include <QSaveFile>
 
 namespace SpreadsheetFile {
@@ -47,30 +48,43 @@ const char kTail[] = "</table></body></html>";
 
 void appendEscaped(QByteArray &out, const QString &text)
 {
+    // One byte per character is written in place; only an entity or a character reference
+    // makes the text longer, and only then does the block grow.
     const qsizetype n = text.size();
+    qsizetype w = out.size();
+    out.resize(w + n);
+    char *p = out.data();
+    auto put = [&](const char *s, qsizetype len, qsizetype charsLeft) {
+        out.resize(w + len + charsLeft);
+        p = out.data();
+        std::memcpy(p + w, s, size_t(len));
+        w += len;
+    };
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.at(i);
         const char16_t u = c.unicode();
         if (u < 0x80 && u != u'&' && u != u'<' && u != u'>') {
-            out.append(char(u));
+            p[w++] = char(u);
             continue;
         }
         switch (u) {
-        case u'&': out.append("&amp;"); continue;
-        case u'<': out.append("&lt;"); continue;
-        case u'>': out.append("&gt;"); continue;
+        case u'&': put("&amp;", 5, n - i - 1); continue;
+        case u'<': put("&lt;", 4, n - i - 1); continue;
+        case u'>': put("&gt;", 4, n - i - 1); continue;
         default: break;
         }
         const int b = Text::win1252Byte(c);
         if (b >= 0 && !c.isSurrogate()) {
-            out.append(char(b));
+            p[w++] = char(b);
             continue;
         }
         char32_t code = c.unicode();
         if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate())
             code = QChar::surrogateToUcs4(c, text.at(++i));
-        out.append("&#").append(QByteArray::number(quint32(code))).append(';');
+        const QByteArray ref = "&#" + QByteArray::number(quint32(code)) + ';';
+        put(ref.constData(), ref.size(), n - i - 1);
     }
+    out.resize(w);
 }
 
 // Collects the pieces and hands them to the device in blocks; a failed write is remembered and
