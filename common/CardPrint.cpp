@@ -94,7 +94,7 @@ QStringList fill(Platform::Report &report, const Sheet &sheet, const QWidget *wi
     put(report, sheet.footerObject, footer(), missing);
     if (!sheet.logoGlyph.isEmpty()) {
         if (Platform::ReportObject *logo = report.findObject(sheet.logoObject))
-            logo->setPicture(Pictures::tile(sheet.logoGlyph, sheet.logoColour, 256).toImage());
+            logo->setPicture(Pictures::tile(sheet.logoGlyph, sheet.logoColour, 256).pixmap().toImage());
         else
             missing.append(sheet.logoObject);
     }

@@ -7,7 +7,7 @@
 #include <QPainterPath>
 
 ClickImage::ClickImage(QWidget *parent, const QString &objectName, const QString &caption,
-                       const QPixmap &picture)
+                       const Picture &picture)
     : QWidget(parent), m_picture(picture), m_caption(caption)
 {
     setObjectName(objectName);
@@ -17,7 +17,7 @@ ClickImage::ClickImage(QWidget *parent, const QString &objectName, const QString
         setToolTip(QString());
 }
 
-void ClickImage::setPicture(const QPixmap &p)
+void ClickImage::setPicture(const Picture &p)
 {
     m_picture = p;
     updateGeometry();
@@ -33,7 +33,7 @@ void ClickImage::setCaption(const QString &c)
 
 QSize ClickImage::sizeHint() const
 {
-    QSize s = m_picture.isNull() ? QSize(32, 32) : m_picture.deviceIndependentSize().toSize();
+    QSize s = m_picture.isNull() ? QSize(32, 32) : m_picture.size();
     if (!m_caption.isEmpty()) {
         QFontMetrics fm(font());
         s.setWidth(qMax(s.width(), fm.horizontalAdvance(m_caption) + 8));
@@ -50,12 +50,12 @@ void ClickImage::paintEvent(QPaintEvent *)
     if (!m_caption.isEmpty())
         area.setBottom(area.bottom() - fontMetrics().height() - 2);
     if (!m_picture.isNull()) {
-        QSize ps = m_picture.deviceIndependentSize().toSize().scaled(area.size(), Qt::KeepAspectRatio);
+        QSize ps = m_picture.size().scaled(area.size(), Qt::KeepAspectRatio);
         QRect target(QPoint(0, 0), ps);
         target.moveCenter(area.center());
         if (m_down)
             target.translate(1, 1);
-        p.drawPixmap(target, m_picture);
+        p.drawPixmap(target, m_picture.pixmap());
     }
     if (!m_caption.isEmpty()) {
         p.setPen(palette().color(QPalette::WindowText));
@@ -86,7 +86,8 @@ void ClickImage::mouseReleaseEvent(QMouseEvent *e)
 
 namespace Pictures {
 
-QPixmap tile(const QString &glyph, const QColor &colour, int size)
+namespace {
+QPixmap drawTile(const QString &glyph, const QColor &colour, int size)
 {
     QPixmap pm(size, size);
     pm.fill(Qt::transparent);
@@ -106,6 +107,12 @@ QPixmap tile(const QString &glyph, const QColor &colour, int size)
     p.setFont(f);
     p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, glyph);
     return pm;
+}
+}  // namespace
+
+Picture tile(const QString &glyph, const QColor &colour, int size)
+{
+    return Picture(QSize(size, size), [glyph, colour, size] { return drawTile(glyph, colour, size); });
 }
 
 }  // namespace Pictures

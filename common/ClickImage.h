@@ -3,6 +3,8 @@
 // menu's pictures. It shows a picture with an optional caption drawn under it and the hand
 // cursor, and reports presses, releases and clicks.
 
+#include "common/Picture.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -11,9 +13,9 @@ class ClickImage : public QWidget {
     Q_OBJECT
 public:
     explicit ClickImage(QWidget *parent = nullptr, const QString &objectName = QString(),
-                        const QString &caption = QString(), const QPixmap &picture = QPixmap());
+                        const QString &caption = QString(), const Picture &picture = Picture());
 
-    void setPicture(const QPixmap &p);
+    void setPicture(const Picture &p);
     void setCaption(const QString &c);
     QString caption() const { return m_caption; }
     QSize sizeHint() const override;
@@ -29,13 +31,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
-    QPixmap m_picture;
+    Picture m_picture;
     QString m_caption;
     bool m_down = false;
 };
 
 namespace Pictures {
 // A generated picture: a rounded tile in `colour` with `glyph` (a symbol or a few letters)
-// drawn in white in its middle.
-QPixmap tile(const QString &glyph, const QColor &colour, int size = 48);
+// drawn in white in its middle, drawn when first shown.
+Picture tile(const QString &glyph, const QColor &colour, int size = 48);
 }  // namespace Pictures

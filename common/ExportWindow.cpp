@@ -88,10 +88,8 @@ ExportWindow::ExportWindow(const ExportTable &table, QWidget *parent) : QDialog(
     Look::solid(band, Qt::white);
     auto *h = new QHBoxLayout(band);
     h->setContentsMargins(12, 6, 12, 6);
-    auto *logo = new QLabel(band);
-    logo->setPixmap(Pictures::tile(QStringLiteral("V"), Look::midnightBlue(), 48));
-    auto *hand = new QLabel(band);
-    hand->setPixmap(Pictures::tile(QStringLiteral("\u261E"), Look::orange(), 40));
+    auto *logo = new PictureView(band, QString(), Pictures::tile(QStringLiteral("V"), Look::midnightBlue(), 48));
+    auto *hand = new PictureView(band, QString(), Pictures::tile(QStringLiteral("\u261E"), Look::orange(), 40));
     cmdEsporta = new ClickImage(band, QStringLiteral("cmdEsporta"), QString(),
                                 Pictures::tile(QStringLiteral("X"), QColor(0x1D, 0x6F, 0x42), 48));
     cmdGuida = new ClickImage(band, QStringLiteral("cmdGuida"), QString(),

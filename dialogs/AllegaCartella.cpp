@@ -74,7 +74,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent) : QDialog(parent)
     QLabel *pathLabel[3], *descLabel[3];
     ClickImage *clear[3];
     QPushButton *sfoglia[3];
-    const QPixmap clearPicture = Pictures::tile(QStringLiteral("✕"), Look::crimson(), 24);
+    const Picture clearPicture = Pictures::tile(QStringLiteral("✕"), Look::crimson(), 24);
     for (int i = 0; i < 3; ++i) {
         const int n = i + 1;
         shp[i] = new QFrame(this);

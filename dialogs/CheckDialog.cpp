@@ -1,5 +1,7 @@
 #include "dialogs/CheckDialog.h"
 
+#include "common/Picture.h"
+
 #include "common/ClickImage.h"
 #include "common/Formats.h"
 #include "common/Look.h"
@@ -24,9 +26,7 @@ CheckDialog::CheckDialog(QWidget *parent, const Setup &s) : QDialog(parent)
     logoPanel->setObjectName(QStringLiteral("shpLogo"));
     Look::solid(logoPanel, QColor(0xD3, 0xD3, 0xD3));
     auto *logoRow = new QHBoxLayout(logoPanel);
-    imgLogo = new QLabel(logoPanel);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setPixmap(Pictures::tile(s.logoGlyph, Look::midnightBlue(), 56));
+    imgLogo = new PictureView(logoPanel, QStringLiteral("imgLogo"), Pictures::tile(s.logoGlyph, Look::midnightBlue(), 56));
     logoRow->addWidget(imgLogo);
     logoRow->addStretch();
 

@@ -9,6 +9,8 @@
 
 #include <QDialog>
 
+class PictureView;
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,7 +18,7 @@ class QPushButton;
 class CheckDialog : public QDialog {
     Q_OBJECT
 public:
-    QLabel *imgLogo = nullptr;
+    PictureView *imgLogo = nullptr;
     QLabel *lblTitolo = nullptr;
     QPushButton *btnControlla = nullptr;
     QPushButton *btnChiudi = nullptr;

@@ -153,11 +153,10 @@ TfrmCreaRTF::TfrmCreaRTF(QWidget *parent) : QDialog(parent)
     const char *names[] = {"imgEsporta01", "imgEsporta02", "imgEsporta03"};
     const QString glyphs[] = {QStringLiteral("RTF"), QStringLiteral("✎"), QStringLiteral("A4")};
     const QColor colours[] = {Look::darkBlue(), Look::darkCyan(), Look::slateBlue()};
-    QLabel *img[3];
+    PictureView *img[3];
     pictures->addStretch();
     for (int i = 0; i < 3; ++i) {
-        img[i] = label(this, names[i], QString());
-        img[i]->setPixmap(Pictures::tile(glyphs[i], colours[i], 48));
+        img[i] = new PictureView(this, QString::fromLatin1(names[i]), Pictures::tile(glyphs[i], colours[i], 48));
         pictures->addWidget(img[i]);
     }
     pictures->addStretch();

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class PictureView;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -14,7 +15,7 @@ class TfrmCreaRTF : public QDialog {
 public:
     explicit TfrmCreaRTF(QWidget *parent = nullptr);
 
-    QLabel *imgEsporta01, *imgEsporta02, *imgEsporta03;
+    PictureView *imgEsporta01, *imgEsporta02, *imgEsporta03;
     QLabel *lblInfo01, *lblInfo02, *lblInfo03, *lblInfo04, *lblInfo05, *lblInfo06;
     QPushButton *btnAnnulla;
     QPushButton *btnStampa;

@@ -47,10 +47,10 @@ const ArchiveCommand archiveCommands[] = {
 constexpr int PanelWidth = 960;
 constexpr int PanelHeight = 640;
 
-ClickImage *command(QWidget *parent, const char *name, const QPixmap &pm, int x, int y)
+ClickImage *command(QWidget *parent, const char *name, const Picture &pm, int x, int y)
 {
     auto *c = new ClickImage(parent, QLatin1String(name), QString(), pm);
-    c->setGeometry(x, y, pm.width(), pm.height());
+    c->setGeometry(QRect(QPoint(x, y), pm.size()));
     return c;
 }
 

@@ -18,13 +18,13 @@ LinkBox::LinkBox(QWidget *parent, const QString &name, const QString &caption, c
 }
 
 void LinkBox::addLinkAndClose(const QString &linkText, const QString &pictureName,
-                              const QPixmap &picture, int x, int y)
+                              const Picture &picture, int x, int y)
 {
     auto *img = new ClickImage(this, pictureName, QString(), picture);
-    img->setGeometry(x, y, picture.width(), picture.height());
+    img->setGeometry(QRect(QPoint(x, y), picture.size()));
     lnkWeb = new LinkLabel(linkText, this, QStringLiteral("lnkWeb"));
     lnkWeb->adjustSize();
-    lnkWeb->move(x + picture.width() + 8, y + (picture.height() - lnkWeb->height()) / 2);
+    lnkWeb->move(x + picture.size().width() + 8, y + (picture.size().height() - lnkWeb->height()) / 2);
     lnkWeb->attach(img);
     connect(lnkWeb, &LinkLabel::clicked, this, &LinkBox::lnkWebClick);
 

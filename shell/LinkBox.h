@@ -2,6 +2,8 @@
 // What the about box and the credits box share: a fixed box with a gradient, a "Chiudi" button
 // and a link text with its picture, whose click opens the box's own target.
 
+#include "common/Picture.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -23,7 +25,7 @@ protected:
             const QColor &top, const QColor &bottom);
     // The link text at (x, y) with its picture `pictureName` just left of it, and the
     // "Chiudi" button in the bottom right corner.
-    void addLinkAndClose(const QString &linkText, const QString &pictureName, const QPixmap &picture,
+    void addLinkAndClose(const QString &linkText, const QString &pictureName, const Picture &picture,
                          int x, int y);
     void showEvent(QShowEvent *e) override;
     // Where the box is centred: its owner (credits box) or the screen (about box).

@@ -34,13 +34,10 @@ void centre(QWidget *w, QWidget *over)
         w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
 }
 
-QLabel *picture(QWidget *parent, const QString &name, const QPixmap &pm, int x, int y)
+PictureView *picture(QWidget *parent, const QString &name, const Picture &pm, int x, int y)
 {
-    auto *l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setPixmap(pm);
-    l->setGeometry(x, y, pm.width(), pm.height());
-    l->setAttribute(Qt::WA_TranslucentBackground);
+    auto *l = new PictureView(parent, name, pm);
+    l->setGeometry(QRect(QPoint(x, y), pm.size()));
     return l;
 }
 
@@ -59,6 +56,8 @@ QWidget *rectangle(QWidget *parent, const QString &name, const QColor &c, int x,
 namespace ShellPictures {
 
 namespace {
+
+
 QPixmap blank(const QSize &s)
 {
     QPixmap pm(s);
@@ -72,9 +71,8 @@ QFont pixelFont(int px, bool bold = true, const QString &family = QStringLiteral
     f.setPixelSize(qMax(6, px));
     return f;
 }
-}  // namespace
 
-QPixmap logo(int size)
+QPixmap drawLogo(int size)
 {
     QPixmap pm = blank(QSize(size, size));
     QPainter p(&pm);
@@ -99,7 +97,7 @@ QPixmap logo(int size)
     return pm;
 }
 
-QPixmap banner(const QString &text, const QSize &size, const QColor &colour, int pixelSize, bool shadow)
+QPixmap drawBanner(const QString &text, const QSize &size, const QColor &colour, int pixelSize, bool shadow)
 {
     QPixmap pm = blank(size);
     QPainter p(&pm);
@@ -115,7 +113,7 @@ QPixmap banner(const QString &text, const QSize &size, const QColor &colour, int
     return pm;
 }
 
-QPixmap padlock(int size)
+QPixmap drawPadlock(int size)
 {
     QPixmap pm = blank(QSize(size, size));
     QPainter p(&pm);
@@ -141,7 +139,7 @@ QPixmap padlock(int size)
     return pm;
 }
 
-QPixmap key(int size)
+QPixmap drawKey(int size)
 {
     QPixmap pm = blank(QSize(size, size));
     QPainter p(&pm);
@@ -166,7 +164,7 @@ QPixmap key(int size)
     return pm;
 }
 
-QPixmap nameButton(const QString &text, const QSize &size, const QColor &colour)
+QPixmap drawNameButton(const QString &text, const QSize &size, const QColor &colour)
 {
     QPixmap pm = blank(size);
     QPainter p(&pm);
@@ -185,7 +183,7 @@ QPixmap nameButton(const QString &text, const QSize &size, const QColor &colour)
     return pm;
 }
 
-QPixmap archive(const QString &glyph, const QColor &colour, int size)
+QPixmap drawArchive(const QString &glyph, const QColor &colour, int size)
 {
     // A card with a folded corner and the archive's symbol on it.
     QPixmap pm = blank(QSize(size, size));
@@ -215,12 +213,12 @@ QPixmap archive(const QString &glyph, const QColor &colour, int size)
     corner.closeSubpath();
     p.setBrush(colour.lighter(180));
     p.drawPath(corner);
-    QPixmap symbol = Pictures::tile(glyph, colour.darker(120), int(size * 0.5));
+    const QPixmap symbol = Pictures::tile(glyph, colour.darker(120), int(size * 0.5)).pixmap();
     p.drawPixmap(QPointF((size - symbol.width()) / 2.0, size * 0.3), symbol);
     return pm;
 }
 
-QPixmap pdf(int size)
+QPixmap drawPdf(int size)
 {
     QPixmap pm = blank(QSize(size, size));
     QPainter p(&pm);
@@ -238,7 +236,7 @@ QPixmap pdf(int size)
     return pm;
 }
 
-QPixmap envelope(int size)
+QPixmap drawEnvelope(int size)
 {
     QPixmap pm = blank(QSize(size, size));
     QPainter p(&pm);
@@ -252,7 +250,7 @@ QPixmap envelope(int size)
     return pm;
 }
 
-QPixmap globe(int size)
+QPixmap drawGlobe(int size)
 {
     QPixmap pm = blank(QSize(size, size));
     QPainter p(&pm);
@@ -271,7 +269,7 @@ QPixmap globe(int size)
     return pm;
 }
 
-QPixmap roundCommand(const QString &glyph, const QColor &colour, int size)
+QPixmap drawRoundCommand(const QString &glyph, const QColor &colour, int size)
 {
     QPixmap pm = blank(QSize(size, size));
     QPainter p(&pm);
@@ -288,7 +286,7 @@ QPixmap roundCommand(const QString &glyph, const QColor &colour, int size)
     return pm;
 }
 
-QPixmap warning(const QSize &size)
+QPixmap drawWarning(const QSize &size)
 {
     QPixmap pm = blank(size);
     QPainter p(&pm);
@@ -300,7 +298,7 @@ QPixmap warning(const QSize &size)
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(QRectF(QPointF(0, 0), size), 10, 10);
     const int lg = size.height() * 2 / 3;
-    p.drawPixmap(16, (size.height() - lg) / 2, logo(lg));
+    p.drawPixmap(16, (size.height() - lg) / 2, drawLogo(lg));
     const QRect text(lg + 32, 10, size.width() - lg - 44, size.height() - 20);
     p.setPen(Qt::white);
     p.setFont(pixelFont(size.height() / 6, true, QStringLiteral("Arial")));
@@ -313,7 +311,7 @@ QPixmap warning(const QSize &size)
     return pm;
 }
 
-QPixmap splash(const QSize &size)
+QPixmap drawSplash(const QSize &size)
 {
     QPixmap pm = blank(size);
     QPainter p(&pm);
@@ -325,7 +323,7 @@ QPixmap splash(const QSize &size)
     p.setPen(QPen(QColor(0x70, 0x80, 0x90), 1));
     p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 12, 12);
     const int lg = size.height() / 2;
-    p.drawPixmap((size.width() - lg) / 2, 16, logo(lg));
+    p.drawPixmap((size.width() - lg) / 2, 16, drawLogo(lg));
     p.setPen(QColor(0x1F, 0x4E, 0x79));
     p.setFont(pixelFont(size.height() / 9, true, QStringLiteral("Arial")));
     p.drawText(QRect(0, lg + 24, size.width(), size.height() / 6), Qt::AlignCenter,
@@ -338,5 +336,33 @@ QPixmap splash(const QSize &size)
                               "Tutti i diritti riservati."));
     return pm;
 }
+
+}  // namespace
+
+// The pictures, drawn when first shown.
+Picture logo(int size) { return Picture(QSize(size, size), [=] { return drawLogo(size); }); }
+Picture banner(const QString &text, const QSize &size, const QColor &colour, int pixelSize, bool shadow)
+{
+    return Picture(size, [=] { return drawBanner(text, size, colour, pixelSize, shadow); });
+}
+Picture padlock(int size) { return Picture(QSize(size, size), [=] { return drawPadlock(size); }); }
+Picture key(int size) { return Picture(QSize(size, size), [=] { return drawKey(size); }); }
+Picture nameButton(const QString &text, const QSize &size, const QColor &colour)
+{
+    return Picture(size, [=] { return drawNameButton(text, size, colour); });
+}
+Picture archive(const QString &glyph, const QColor &colour, int size)
+{
+    return Picture(QSize(size, size), [=] { return drawArchive(glyph, colour, size); });
+}
+Picture pdf(int size) { return Picture(QSize(size, size), [=] { return drawPdf(size); }); }
+Picture envelope(int size) { return Picture(QSize(size, size), [=] { return drawEnvelope(size); }); }
+Picture globe(int size) { return Picture(QSize(size, size), [=] { return drawGlobe(size); }); }
+Picture roundCommand(const QString &glyph, const QColor &colour, int size)
+{
+    return Picture(QSize(size, size), [=] { return drawRoundCommand(glyph, colour, size); });
+}
+Picture warning(const QSize &size) { return Picture(size, [=] { return drawWarning(size); }); }
+Picture splash(const QSize &size) { return Picture(size, [=] { return drawSplash(size); }); }
 
 }  // namespace ShellPictures

@@ -277,10 +277,9 @@ void TfrmClienti::FormCreate()
         Look::solid(section, QColor(0xD6, 0xE2, 0xEE));
         auto *h = new QHBoxLayout(section);
         h->setContentsMargins(0, 0, 6, 4);
-        auto *picture = new QLabel(section);
+        auto *picture = new PictureView(section, QString(),
+                                        Pictures::tile(QString::fromUtf8(kSectionGlyphs[s]), Look::slateBlue(), 40));
         Look::solid(picture, Qt::white);
-        picture->setPixmap(Pictures::tile(QString::fromUtf8(kSectionGlyphs[s]), Look::slateBlue(), 40));
-        picture->setAlignment(Qt::AlignCenter);
         picture->setFixedWidth(56);
         h->addWidget(picture);
         auto *rows = new QVBoxLayout;

@@ -1,6 +1,7 @@
 // The four validator dialogs driven as a user would, and the check buttons that open them.
 
 #include "support/TestSupport.h"
+#include "common/Picture.h"
 #include "dialogs/Carta.h"
 #include "dialogs/CheckButtons.h"
 #include "dialogs/CodFisc.h"
@@ -102,7 +103,7 @@ void TstValidatorDialogs::layout()
     QCOMPARE(d->objectName(), which);
     QCOMPARE(d->windowTitle(), caption);
     QCOMPARE(child<QLabel>(d.get(), "lblTitolo")->text(), instruction);
-    QVERIFY(child<QLabel>(d.get(), "imgLogo"));
+    QVERIFY(child<PictureView>(d.get(), "imgLogo"));
     QCOMPARE(child<QPushButton>(d.get(), "btnControlla")->text(), QString("Controlla"));
     QCOMPARE(child<QPushButton>(d.get(), "btnChiudi")->text(), QString("Chiudi"));
     QLineEdit *f = fieldOf(d.get(), which);
