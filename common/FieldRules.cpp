@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
@@ -136,6 +137,21 @@ private:
     int m_rules;
 };
 
+// The yellow rectangle itself, painted directly: a style sheet per field would make every
+// record window slow to create.
+class HighlightFrame : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0xFF, 0xFF, 0x80));
+        p.fillRect(rect().adjusted(2, 2, -2, -2), QColor(0xFF, 0xFF, 0x00));
+    }
+};
+
 class HighlightFilter : public QObject {
 public:
     HighlightFilter(QWidget *field, QFrame *eff) : QObject(field), m_field(field), m_eff(eff) {}
@@ -233,9 +249,8 @@ void setTextOf(QWidget *w, const QString &text)
 QFrame *focusHighlight(QWidget *field, const QString &effName)
 {
     QWidget *parent = field->parentWidget();
-    auto *eff = new QFrame(parent);
+    auto *eff = new HighlightFrame(parent);
     eff->setObjectName(effName);
-    eff->setStyleSheet(QStringLiteral("QFrame { background: #FFFF00; border: 2px solid #FFFF80; }"));
     eff->setAttribute(Qt::WA_TransparentForMouseEvents);
     eff->hide();
     auto *filter = new HighlightFilter(field, eff);
