@@ -10,6 +10,7 @@
 #include "common/Formats.h"
 #include "common/Hints.h"
 #include "common/Look.h"
+#include "common/Picture.h"
 #include "common/TextRules.h"
 #include "platform/WindowRegistry.h"
 
@@ -17,7 +18,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMap>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -142,7 +148,7 @@ void RecordWindow::setupRecord(const RecordConfig &config)
     if (auto *strip = findChild<QLabel *>(QStringLiteral("panInfo"))) {
         strip->setText(m_cfg.initialHint);
         QList<QPair<QWidget *, QString>> hints;
-        for (const RecordConfig::Hint &h : m_cfg.hints) {
+        for (const RecordConfig::Hint &h : m_layoutHints + m_cfg.hints) {
             QWidget *w = component(h.component);
             Q_ASSERT_X(w, "RecordWindow hint", qPrintable(h.component));
             if (w)
@@ -472,4 +478,142 @@ QLabel *RecordWindow::makeInfoStrip(QWidget *parent, const QColor &colour)
     l->setContentsMargins(10, 4, 10, 4);
     l->setMinimumHeight(28);
     return l;
+}
+
+// --- the window's layout -------------------------------------------------------------------
+
+void RecordWindow::connectClick(const char *name, QObject *context, std::function<void()> handler)
+{
+    ClickImage *c = findChild<ClickImage *>(QString::fromLatin1(name));
+    Q_ASSERT_X(c, "RecordWindow::onClick", name);
+    if (c)
+        connect(c, &ClickImage::clicked, context, std::move(handler));
+}
+
+void RecordWindow::buildLayout(const RecordLayout &layout)
+{
+    setWindowTitle(layout.caption);
+    Look::maximised(this);
+    Look::gradient(this, layout.gradientTop, Qt::white);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    // The content, centred, in a scroll area for screens smaller than the panel.
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto *canvas = new QWidget;
+    auto *centre = new QGridLayout(canvas);
+    centre->setRowStretch(0, 1);
+    centre->setRowStretch(2, 1);
+    centre->setColumnStretch(0, 1);
+    centre->setColumnStretch(2, 1);
+    auto *container = new QFrame(canvas);
+    container->setObjectName(QStringLiteral("panContainer"));
+    container->setMaximumWidth(1500);
+    centre->addWidget(container, 1, 1);
+    scroll->setWidget(canvas);
+    canvas->setAutoFillBackground(false);  // setWidget turned it on: let the gradient show
+    outer->addWidget(scroll, 1);
+    outer->addWidget(makeInfoStrip(this, layout.stripColour));
+
+    auto *body = new QHBoxLayout(container);
+    body->setContentsMargins(8, 8, 8, 8);
+    body->setSpacing(10);
+
+    // The shaded sections, each with its picture at the left and its rows of fields.
+    auto *sectionsBox = new QVBoxLayout;
+    sectionsBox->setSpacing(8);
+    body->addLayout(sectionsBox, 1);
+    QList<QVBoxLayout *> sectionRows;
+    for (const QString &glyph : layout.sectionGlyphs) {
+        auto *section = new QFrame(container);
+        Look::solid(section, layout.sectionColour);
+        auto *h = new QHBoxLayout(section);
+        h->setContentsMargins(0, 0, 6, 4);
+        auto *picture = new PictureView(section, QString(), Pictures::tile(glyph, Look::slateBlue(), 40));
+        Look::solid(picture, Qt::white);
+        picture->setFixedWidth(56);
+        h->addWidget(picture);
+        auto *rows = new QVBoxLayout;
+        rows->setSpacing(0);
+        h->addLayout(rows, 1);
+        sectionRows.append(rows);
+        sectionsBox->addWidget(section);
+    }
+
+    auto picture = [this](QWidget *parent, const RecordLayout::Command &c, int size) {
+        m_layoutHints.append({QString::fromLatin1(c.name), QString::fromUtf8(c.hint)});
+        return makeCommand(parent, QString::fromLatin1(c.name), QString::fromUtf8(c.caption),
+                           QString::fromUtf8(c.glyph), QColor(c.colour), size);
+    };
+    QHash<QString, ClickImage *> fieldButtons;
+    for (const RecordLayout::Command &b : layout.fieldButtons)
+        fieldButtons.insert(QString::fromLatin1(b.name), picture(container, b, 26));
+
+    QMap<QPair<int, int>, QHBoxLayout *> rows;
+    for (const RecordLayout::Field &f : layout.fields) {
+        QHBoxLayout *&row = rows[{f.section, f.row}];
+        if (!row) {
+            row = new QHBoxLayout;
+            row->setSpacing(2);
+            sectionRows[f.section]->addLayout(row);
+        }
+        const QString name = QString::fromLatin1(f.component);
+        const QString label = QString::fromUtf8(f.label);
+        QWidget *field = nullptr;
+        QWidget *cell = nullptr;
+        switch (f.kind) {
+        case RecordLayout::Kind::Check:
+            field = makeCheckBox(container, name, label);
+            cell = labelledField(container, QString(), field);
+            break;
+        case RecordLayout::Kind::Combo:
+            field = makeComboEdit(container, name, layout.comboItems.value(name));
+            break;
+        case RecordLayout::Kind::Edit:
+        case RecordLayout::Kind::Centred:
+            field = makeEdit(container, name);
+            if (f.kind == RecordLayout::Kind::Centred)
+                static_cast<QLineEdit *>(field)->setAlignment(Qt::AlignCenter);
+            break;
+        }
+        if (!cell)
+            cell = labelledField(container, label, field,
+                                 f.button ? fieldButtons.value(QString::fromLatin1(f.button)) : nullptr);
+        if (f.stretch == 0)
+            field->setFixedWidth(f.kind == RecordLayout::Kind::Combo ? 90 : 70);
+        row->addWidget(cell, f.stretch);
+    }
+
+    // The white column of commands, with the arrows and the position below.
+    auto *column = new QFrame(container);
+    Look::solid(column, Qt::white);
+    auto *commands = new QGridLayout(column);
+    commands->setContentsMargins(10, 10, 10, 10);
+    commands->setSpacing(10);
+    int i = 0;
+    for (const RecordLayout::Command &c : layout.commands) {
+        ClickImage *img = picture(column, c, 48);
+        img->setFixedSize(img->sizeHint().expandedTo(QSize(110, 0)));
+        commands->addWidget(img, i / 2, i % 2, Qt::AlignCenter);
+        ++i;
+    }
+    auto *arrows = new QHBoxLayout;
+    arrows->setSpacing(4);
+    for (int a = 0; a < layout.arrows.size(); ++a) {
+        if (a == 2)
+            arrows->addWidget(makePositionLabel(column));
+        ClickImage *img = picture(column, layout.arrows.at(a), 32);
+        img->setFixedSize(32, 32);
+        arrows->addWidget(img);
+    }
+    commands->addLayout(arrows, (i + 1) / 2, 0, 1, 2);
+    commands->setRowStretch((i + 1) / 2 + 1, 1);
+    body->addWidget(column, 0);
+
+    makeAttachmentLabels(container);
 }

@@ -25,6 +25,8 @@
 #include "platform/Platform.h"
 
 #include <QColor>
+#include <QHash>
+#include <functional>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -100,6 +102,41 @@ struct RecordConfig {
     Platform::MsgKind saveFailure = Platform::MsgKind::Error;
 };
 
+// How an archive window is laid out, told as tables: a centred panel holding the fields in
+// shaded sections (each with its picture at the left, the fields in rows of labelled cells) and
+// the white column of command pictures, two to a row, with the four arrows and the position
+// below them; the status strip at the bottom.
+struct RecordLayout {
+    enum class Kind { Edit, Centred, Combo, Check };
+    struct Field {
+        const char *component;
+        const char *label;   // shown above the field (the text of a check box)
+        int section;         // 0 for the top section
+        int row;             // row within the section
+        int stretch;         // share of the row; 0 for a narrow field of fixed width
+        Kind kind;
+        const char *button = nullptr;  // the picture beside the field
+    };
+    struct Command {
+        const char *name;
+        const char *caption;  // drawn under the picture; empty for arrows and field buttons
+        const char *glyph;
+        QRgb colour;
+        const char *hint;     // written into the status strip when the pointer passes over it
+    };
+
+    QString caption;
+    QColor gradientTop;
+    QColor sectionColour = QColor(0xD6, 0xE2, 0xEE);
+    QColor stripColour;
+    QStringList sectionGlyphs;  // one per section, top to bottom
+    QList<Field> fields;
+    QHash<QString, QStringList> comboItems;  // the list of each combo edit
+    QList<Command> commands;                 // the command column
+    QList<Command> arrows;                   // first, previous, next, last
+    QList<Command> fieldButtons;
+};
+
 class RecordWindow : public QWidget {
     Q_OBJECT
 public:
@@ -163,6 +200,16 @@ protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
+    // Builds the window from its tables: call it before setupRecord(). The commands' hints are
+    // added to the configuration's.
+    void buildLayout(const RecordLayout &layout);
+    // Connects the click of the picture `name` to one of the window's own handlers.
+    template <class W>
+    void onClick(const char *name, void (W::*handler)())
+    {
+        connectClick(name, static_cast<W *>(this), [this, handler] { (static_cast<W *>(this)->*handler)(); });
+    }
+
     // --- building blocks of the archive windows -------------------------------------------
     // A one-line edit in bold "Verdana" 12.
     static QLineEdit *makeEdit(QWidget *parent, const QString &name);
@@ -184,6 +231,8 @@ protected:
     static QLabel *makeInfoStrip(QWidget *parent, const QColor &colour);
 
 private:
+    void connectClick(const char *name, QObject *context, std::function<void()> handler);
+
     enum class Move { First, Previous, Next, Last };
     void navigate(Move move);
     void newCard();
@@ -192,4 +241,5 @@ private:
     QLabel *positionLabel() const;
 
     RecordConfig m_cfg;
+    QList<RecordConfig::Hint> m_layoutHints;
 };

@@ -3,7 +3,6 @@
 #include "archives/contacts/ContactsWindows.h"
 #include "archives/contacts/ContattoCard.h"
 #include "archives/contacts/SchedaContatto.h"
-#include "common/ClickImage.h"
 #include "common/FieldRules.h"
 #include "common/Look.h"
 #include "common/TextRules.h"
@@ -11,73 +10,47 @@
 #include "dialogs/Misc.h"
 #include "platform/WindowRegistry.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHash>
-#include <QMap>
-#include <QLabel>
-#include <QLineEdit>
-#include <QScrollArea>
-#include <QVBoxLayout>
-
 VELMORA_WINDOW(TfrmClienti, frmClienti)
 
 namespace {
 
-using Handler = void (TfrmClienti::*)();
-
 // --- the fields ----------------------------------------------------------------------------
 
-enum class Kind { Edit, Centred, Combo, Check };
+using Kind = RecordLayout::Kind;
 
-struct FieldPlace {
-    const char *component;
-    const char *label;
-    int section;  // 0..4, top to bottom
-    int row;      // row within the section
-    int stretch;  // share of the row; 0 for a narrow field of fixed width
-    Kind kind;
-    const char *button;  // the check or mail button beside the field
-};
-
-const FieldPlace kFields[] = {
-    {"txtCliente", "Cognome e nome o ragione sociale:", 0, 0, 5, Kind::Edit, nullptr},
-    {"txtDataNasc", "Data di nascita:", 0, 0, 2, Kind::Centred, nullptr},
-    {"txtComuneNasc", "Comune di nascita:", 0, 0, 3, Kind::Edit, nullptr},
-    {"txtProvNasc", "Prov.", 0, 0, 0, Kind::Combo, nullptr},
-    {"txtSesso", "Sesso:", 0, 1, 0, Kind::Centred, nullptr},
-    {"txtRecapito", "Recapito preferenziale:", 0, 1, 3, Kind::Edit, nullptr},
-    {"txtIndirizzoRes", "Residente in Via / Piazza e numero civico:", 0, 1, 5, Kind::Edit, nullptr},
-    {"txtProvRes", "Prov.", 0, 1, 0, Kind::Combo, nullptr},
-    {"txtComuneRes", "Comune di residenza:", 0, 2, 3, Kind::Edit, nullptr},
-    {"txtCapRes", "CAP:", 0, 2, 0, Kind::Edit, nullptr},
-    {"txtEstremi", "Modalità di pagamento:", 0, 2, 6, Kind::Edit, nullptr},
-    {"txtTelCasa", "Tel. casa:", 1, 0, 2, Kind::Edit, nullptr},
-    {"txtTelUff", "Tel. ufficio:", 1, 0, 2, Kind::Edit, nullptr},
-    {"txtTelCel", "Tel. cellulare:", 1, 0, 2, Kind::Edit, nullptr},
-    {"txtFax", "Fax:", 1, 0, 2, Kind::Edit, nullptr},
+const QList<RecordLayout::Field> kFields = {
+    {"txtCliente", "Cognome e nome o ragione sociale:", 0, 0, 5, Kind::Edit},
+    {"txtDataNasc", "Data di nascita:", 0, 0, 2, Kind::Centred},
+    {"txtComuneNasc", "Comune di nascita:", 0, 0, 3, Kind::Edit},
+    {"txtProvNasc", "Prov.", 0, 0, 0, Kind::Combo},
+    {"txtSesso", "Sesso:", 0, 1, 0, Kind::Centred},
+    {"txtRecapito", "Recapito preferenziale:", 0, 1, 3, Kind::Edit},
+    {"txtIndirizzoRes", "Residente in Via / Piazza e numero civico:", 0, 1, 5, Kind::Edit},
+    {"txtProvRes", "Prov.", 0, 1, 0, Kind::Combo},
+    {"txtComuneRes", "Comune di residenza:", 0, 2, 3, Kind::Edit},
+    {"txtCapRes", "CAP:", 0, 2, 0, Kind::Edit},
+    {"txtEstremi", "Modalità di pagamento:", 0, 2, 6, Kind::Edit},
+    {"txtTelCasa", "Tel. casa:", 1, 0, 2, Kind::Edit},
+    {"txtTelUff", "Tel. ufficio:", 1, 0, 2, Kind::Edit},
+    {"txtTelCel", "Tel. cellulare:", 1, 0, 2, Kind::Edit},
+    {"txtFax", "Fax:", 1, 0, 2, Kind::Edit},
     {"txtEmail", "E-mail:", 1, 0, 4, Kind::Edit, "btnEmail"},
     {"txtCodFisc", "Codice fiscale:", 2, 0, 3, Kind::Edit, "btnCodFisc"},
     {"txtCarta", "Carta di credito n.", 2, 0, 3, Kind::Edit, "btnCarta"},
-    {"txtScadeCarta", "Scadenza:", 2, 0, 2, Kind::Edit, nullptr},
+    {"txtScadeCarta", "Scadenza:", 2, 0, 2, Kind::Edit},
     {"txtPartitaIva", "Partita IVA:", 2, 1, 3, Kind::Edit, "btnPartitaIva"},
     {"txtIban", "IBAN:", 2, 1, 5, Kind::Edit, "btnIban"},
-    {"txtDocumento", "Estremi documento:", 3, 0, 4, Kind::Edit, nullptr},
-    {"txtOccupazione", "Occupazione:", 3, 0, 3, Kind::Edit, nullptr},
-    {"txtCivile", "Stato civile:", 3, 0, 2, Kind::Edit, nullptr},
-    {"txtTitoli", "Titoli e qualifiche:", 3, 1, 4, Kind::Edit, nullptr},
-    {"txtProdotti", "Prodotti o servizi di interesse:", 3, 1, 4, Kind::Edit, nullptr},
-    {"txtZona", "Zona di appartenenza:", 3, 1, 3, Kind::Edit, nullptr},
-    {"txtQuestioni", "Questioni in sospeso:", 4, 0, 5, Kind::Edit, nullptr},
-    {"chkRicontatta", "Da ricontattare", 4, 0, 1, Kind::Check, nullptr},
-    {"txtNote", "Note:", 4, 1, 1, Kind::Edit, nullptr},
+    {"txtDocumento", "Estremi documento:", 3, 0, 4, Kind::Edit},
+    {"txtOccupazione", "Occupazione:", 3, 0, 3, Kind::Edit},
+    {"txtCivile", "Stato civile:", 3, 0, 2, Kind::Edit},
+    {"txtTitoli", "Titoli e qualifiche:", 3, 1, 4, Kind::Edit},
+    {"txtProdotti", "Prodotti o servizi di interesse:", 3, 1, 4, Kind::Edit},
+    {"txtZona", "Zona di appartenenza:", 3, 1, 3, Kind::Edit},
+    {"txtQuestioni", "Questioni in sospeso:", 4, 0, 5, Kind::Edit},
+    {"chkRicontatta", "Da ricontattare", 4, 0, 1, Kind::Check},
+    {"txtNote", "Note:", 4, 1, 1, Kind::Edit},
 };
 
-// The picture at the left of each section.
-const char *const kSectionGlyphs[] = {"☺", "☎", "€", "ℹ", "✍"};
 
 const QStringList &provinces()
 {
@@ -91,49 +64,55 @@ const QStringList &provinces()
 
 // --- the commands --------------------------------------------------------------------------
 
-struct Command {
-    const char *name;
-    const char *caption;  // drawn in the picture; empty for the arrows and field buttons
-    const char *glyph;
-    QRgb colour;
-    const char *hint;
-    Handler handler;  // nullptr: a command of the record-window pattern
-};
-
-const Command kCommands[] = {
-    {"cmdNuovo", "Nuovo", "✚", 0x2E8B57, "Prepara la schermata per la registrazione di una nuova scheda.", nullptr},
+const QList<RecordLayout::Command> kCommands = {
+    {"cmdNuovo", "Nuovo", "✚", 0x2E8B57, "Prepara la schermata per la registrazione di una nuova scheda."},
     {"cmdDuplica", "Duplica", "❐", 0x4682B4,
-     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.", nullptr},
-    {"cmdFile", "Allega file", "✎", 0x8B6914, "Allega file alla scheda corrente.", nullptr},
-    {"cmdSalva", "Salva", "✔", 0x228B22, "Salva la scheda corrente in archivio.", nullptr},
-    {"cmdTrova", "Trova", "⚲", 0x6A5ACD, "Trova una scheda in archivio.", &TfrmClienti::cmdTrovaClick},
-    {"cmdAnteprima", "Anteprima", "◎", 0x008B8B, "Visualizza l'anteprima di stampa.", &TfrmClienti::cmdAnteprimaClick},
-    {"cmdStampa", "Stampa", "▤", 0x191970, "Stampa la scheda corrente.", &TfrmClienti::cmdStampaClick},
-    {"cmdPDF", "Crea PDF", "PDF", 0xDC143C, "Esporta la scheda in formato PDF.", &TfrmClienti::cmdPDFClick},
+     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+    {"cmdFile", "Allega file", "✎", 0x8B6914, "Allega file alla scheda corrente."},
+    {"cmdSalva", "Salva", "✔", 0x228B22, "Salva la scheda corrente in archivio."},
+    {"cmdTrova", "Trova", "⚲", 0x6A5ACD, "Trova una scheda in archivio."},
+    {"cmdAnteprima", "Anteprima", "◎", 0x008B8B, "Visualizza l'anteprima di stampa."},
+    {"cmdStampa", "Stampa", "▤", 0x191970, "Stampa la scheda corrente."},
+    {"cmdPDF", "Crea PDF", "PDF", 0xDC143C, "Esporta la scheda in formato PDF."},
     {"cmdRicontatta", "Da ricontattare", "☎", 0xFF8C00,
-     "Visualizza il riepilogo delle persone da ricontattare.", &TfrmClienti::cmdRicontattaClick},
+     "Visualizza il riepilogo delle persone da ricontattare."},
     {"cmdEsporta", "Esporta archivio", "XLS", 0x2E7D32,
-     "Esporta le schede in archivio in un file di Microsoft Excel.", &TfrmClienti::cmdEsportaClick},
-    {"cmdGuida", "Guida", "?", 0x1E90FF, "Visualizza la guida in linea.", nullptr},
-    {"cmdEsci", "Esci", "✖", 0xB22222, "Esci dalla schermata di lavoro corrente.", nullptr},
+     "Esporta le schede in archivio in un file di Microsoft Excel."},
+    {"cmdGuida", "Guida", "?", 0x1E90FF, "Visualizza la guida in linea."},
+    {"cmdEsci", "Esci", "✖", 0xB22222, "Esci dalla schermata di lavoro corrente."},
 };
 
-const Command kArrows[] = {
-    {"cmdPrimo", "", "|◀", 0x00008B, "Visualizza la prima scheda in archivio.", nullptr},
-    {"cmdIndietro", "", "◀", 0x00008B, "Visualizza la scheda precedente in archivio.", nullptr},
-    {"cmdAvanti", "", "▶", 0x00008B, "Visualizza la scheda successiva in archivio.", nullptr},
-    {"cmdUltimo", "", "▶|", 0x00008B, "Visualizza l'ultima scheda in archivio.", nullptr},
+const QList<RecordLayout::Command> kArrows = {
+    {"cmdPrimo", "", "|◀", 0x00008B, "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", "", "◀", 0x00008B, "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", "", "▶", 0x00008B, "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", "", "▶|", 0x00008B, "Visualizza l'ultima scheda in archivio."},
 };
 
-const Command kFieldButtons[] = {
-    {"btnCodFisc", "", "✓", 0x4169E1, "Controlla il codice fiscale.", &TfrmClienti::btnCodFiscClick},
-    {"btnPartitaIva", "", "✓", 0x4169E1, "Controlla il numero di partita IVA.", &TfrmClienti::btnPartitaIvaClick},
-    {"btnCarta", "", "✓", 0x4169E1, "Controlla il numero di carta di credito.", &TfrmClienti::btnCartaClick},
-    {"btnIban", "", "✓", 0x4169E1, "Controlla l'IBAN.", &TfrmClienti::btnIbanClick},
-    {"btnEmail", "", "✉", 0xFF8C00, "Invia una e-mail all'indirizzo indicato.", &TfrmClienti::btnEmailClick},
+const QList<RecordLayout::Command> kFieldButtons = {
+    {"btnCodFisc", "", "✓", 0x4169E1, "Controlla il codice fiscale."},
+    {"btnPartitaIva", "", "✓", 0x4169E1, "Controlla il numero di partita IVA."},
+    {"btnCarta", "", "✓", 0x4169E1, "Controlla il numero di carta di credito."},
+    {"btnIban", "", "✓", 0x4169E1, "Controlla l'IBAN."},
+    {"btnEmail", "", "✉", 0xFF8C00, "Invia una e-mail all'indirizzo indicato."},
 };
 
 // --- what the pattern needs to know --------------------------------------------------------
+
+RecordLayout clientiLayout()
+{
+    RecordLayout l;
+    l.caption = QStringLiteral(" Velmora Pro 3.0 - Anagrafica contatti");
+    l.gradientTop = QColor(0x1F, 0x4E, 0x9A);
+    l.stripColour = Look::slateBlue();
+    l.sectionGlyphs = {"☺", "☎", "€", "ℹ", "✍"};
+    l.fields = kFields;
+    l.comboItems = {{"txtProvNasc", provinces()}, {"txtProvRes", provinces()}};
+    l.commands = kCommands;
+    l.arrows = kArrows;
+    l.fieldButtons = kFieldButtons;
+    return l;
+}
 
 RecordConfig clientiConfig()
 {
@@ -161,12 +140,6 @@ RecordConfig clientiConfig()
         {"txtCodFisc", TrimOnKey | UpperOnKey}, {"txtIban", TrimOnKey | UpperOnKey},
         {"txtCarta", Digits},                {"txtPartitaIva", Digits},
     };
-    for (const Command &cmd : kCommands)
-        c.hints.append(RecordConfig::Hint{cmd.name, QString::fromUtf8(cmd.hint)});
-    for (const Command &cmd : kArrows)
-        c.hints.append(RecordConfig::Hint{cmd.name, QString::fromUtf8(cmd.hint)});
-    for (const Command &cmd : kFieldButtons)
-        c.hints.append(RecordConfig::Hint{cmd.name, QString::fromUtf8(cmd.hint)});
     c.hints.append(RecordConfig::Hint{"chkRicontatta", "Annota che il contatto è da ricontattare per questioni in sospeso."});
     c.helpTitle = QStringLiteral("Applicazione Anagrafica contatti.");
     c.helpParagraphs = {
@@ -235,133 +208,18 @@ TfrmClienti::TfrmClienti(QWidget *parent) : RecordWindow(parent)
 
 void TfrmClienti::FormCreate()
 {
-    setWindowTitle(QStringLiteral(" Velmora Pro 3.0 - Anagrafica contatti"));
-    Look::maximised(this);
-    Look::gradient(this, QColor(0x1F, 0x4E, 0x9A), Qt::white);
-
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-
-    // The content, centred, in a scroll area for screens smaller than the panel.
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->viewport()->setAutoFillBackground(false);
-    auto *canvas = new QWidget;
-    auto *centre = new QGridLayout(canvas);
-    centre->setRowStretch(0, 1);
-    centre->setRowStretch(2, 1);
-    centre->setColumnStretch(0, 1);
-    centre->setColumnStretch(2, 1);
-    auto *container = new QFrame(canvas);
-    container->setObjectName(QStringLiteral("panContainer"));
-    container->setMaximumWidth(1500);
-    centre->addWidget(container, 1, 1);
-    scroll->setWidget(canvas);
-    canvas->setAutoFillBackground(false);  // setWidget turned it on: let the gradient show
-    outer->addWidget(scroll, 1);
-    outer->addWidget(makeInfoStrip(this, Look::slateBlue()));
-
-    auto *body = new QHBoxLayout(container);
-    body->setContentsMargins(8, 8, 8, 8);
-    body->setSpacing(10);
-
-    // The five shaded sections with their fields.
-    auto *sectionsBox = new QVBoxLayout;
-    sectionsBox->setSpacing(8);
-    body->addLayout(sectionsBox, 1);
-    QList<QVBoxLayout *> sectionRows;
-    for (int s = 0; s < 5; ++s) {
-        auto *section = new QFrame(container);
-        Look::solid(section, QColor(0xD6, 0xE2, 0xEE));
-        auto *h = new QHBoxLayout(section);
-        h->setContentsMargins(0, 0, 6, 4);
-        auto *picture = new PictureView(section, QString(),
-                                        Pictures::tile(QString::fromUtf8(kSectionGlyphs[s]), Look::slateBlue(), 40));
-        Look::solid(picture, Qt::white);
-        picture->setFixedWidth(56);
-        h->addWidget(picture);
-        auto *rows = new QVBoxLayout;
-        rows->setSpacing(0);
-        h->addLayout(rows, 1);
-        sectionRows.append(rows);
-        sectionsBox->addWidget(section);
-    }
-    auto picture = [](QWidget *parent, const Command &c, int size) {
-        return makeCommand(parent, QString::fromLatin1(c.name), QString::fromUtf8(c.caption),
-                           QString::fromUtf8(c.glyph), QColor(c.colour), size);
-    };
-    QHash<QString, ClickImage *> fieldButtons;
-    for (const Command &b : kFieldButtons)
-        fieldButtons.insert(QString::fromLatin1(b.name), picture(container, b, 26));
-    QMap<QPair<int, int>, QHBoxLayout *> rows;
-    for (const FieldPlace &f : kFields) {
-        QHBoxLayout *&row = rows[{f.section, f.row}];
-        if (!row) {
-            row = new QHBoxLayout;
-            row->setSpacing(2);
-            sectionRows[f.section]->addLayout(row);
-        }
-        const QString name = QString::fromLatin1(f.component);
-        const QString label = QString::fromUtf8(f.label);
-        QWidget *field = nullptr;
-        QWidget *cell = nullptr;
-        switch (f.kind) {
-        case Kind::Check:
-            field = makeCheckBox(container, name, label);
-            cell = labelledField(container, QString(), field);
-            break;
-        case Kind::Combo:
-            field = makeComboEdit(container, name, provinces());
-            break;
-        case Kind::Edit:
-        case Kind::Centred:
-            field = makeEdit(container, name);
-            if (f.kind == Kind::Centred)
-                static_cast<QLineEdit *>(field)->setAlignment(Qt::AlignCenter);
-            break;
-        }
-        if (!cell)
-            cell = labelledField(container, label, field,
-                                 f.button ? fieldButtons.value(QString::fromLatin1(f.button)) : nullptr);
-        if (f.stretch == 0)
-            field->setFixedWidth(f.kind == Kind::Combo ? 90 : 70);
-        row->addWidget(cell, f.stretch);
-    }
-    for (const Command &b : kFieldButtons)
-        connect(fieldButtons.value(QString::fromLatin1(b.name)), &ClickImage::clicked, this, b.handler);
-
-    // The white column of commands, with the arrows and the position below.
-    auto *column = new QFrame(container);
-    Look::solid(column, Qt::white);
-    auto *commands = new QGridLayout(column);
-    commands->setContentsMargins(10, 10, 10, 10);
-    commands->setSpacing(10);
-    int i = 0;
-    for (const Command &c : kCommands) {
-        ClickImage *img = picture(column, c, 48);
-        img->setFixedSize(img->sizeHint().expandedTo(QSize(110, 0)));
-        commands->addWidget(img, i / 2, i % 2, Qt::AlignCenter);
-        if (c.handler)
-            connect(img, &ClickImage::clicked, this, c.handler);
-        ++i;
-    }
-    auto *arrows = new QHBoxLayout;
-    arrows->setSpacing(4);
-    for (int a = 0; a < 4; ++a) {
-        if (a == 2)
-            arrows->addWidget(makePositionLabel(column));
-        ClickImage *img = picture(column, kArrows[a], 32);
-        img->setFixedSize(32, 32);
-        arrows->addWidget(img);
-    }
-    commands->addLayout(arrows, (i + 1) / 2, 0, 1, 2);
-    commands->setRowStretch((i + 1) / 2 + 1, 1);
-    body->addWidget(column, 0);
-
-    makeAttachmentLabels(container);
-
+    buildLayout(clientiLayout());
+    onClick("cmdTrova", &TfrmClienti::cmdTrovaClick);
+    onClick("cmdRicontatta", &TfrmClienti::cmdRicontattaClick);
+    onClick("cmdEsporta", &TfrmClienti::cmdEsportaClick);
+    onClick("cmdStampa", &TfrmClienti::cmdStampaClick);
+    onClick("cmdAnteprima", &TfrmClienti::cmdAnteprimaClick);
+    onClick("cmdPDF", &TfrmClienti::cmdPDFClick);
+    onClick("btnCodFisc", &TfrmClienti::btnCodFiscClick);
+    onClick("btnPartitaIva", &TfrmClienti::btnPartitaIvaClick);
+    onClick("btnCarta", &TfrmClienti::btnCartaClick);
+    onClick("btnIban", &TfrmClienti::btnIbanClick);
+    onClick("btnEmail", &TfrmClienti::btnEmailClick);
     setupRecord(clientiConfig());
 }
 
