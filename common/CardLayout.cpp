@@ -70,15 +70,7 @@ QByteArrayView CardView::slot(int i) const
     return QByteArrayView(p + 1, qMin(int(static_cast<unsigned char>(p[0])), f.capacity));
 }
 
-QByteArrayView CardView::trimmedSlot(int i) const
-{
-    QByteArrayView s = slot(i);
-    while (!s.isEmpty() && static_cast<unsigned char>(s.front()) <= 32)
-        s = s.sliced(1);
-    while (!s.isEmpty() && static_cast<unsigned char>(s.back()) <= 32)
-        s.chop(1);
-    return s;
-}
+QByteArrayView CardView::trimmedSlot(int i) const { return Text::trimBytes(slot(i)); }
 
 QByteArray CardView::bytes(int i) const { return slot(i).toByteArray(); }
 

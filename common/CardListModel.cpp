@@ -78,18 +78,6 @@ int compareFrom(const char *a, int na, const char *b, int nb, int from)
     return na == nb ? 0 : (na < nb ? -1 : 1);
 }
 
-// The bytes without leading and trailing codes of 32 or below: the trimmed line.
-QByteArrayView trimmed(const char *p, int n)
-{
-    while (n > 0 && static_cast<unsigned char>(p[0]) <= 32) {
-        ++p;
-        --n;
-    }
-    while (n > 0 && static_cast<unsigned char>(p[n - 1]) <= 32)
-        --n;
-    return QByteArrayView(p, n);
-}
-
 inline char lowerAZ(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
 
 }  // namespace
@@ -179,10 +167,10 @@ int CardListModel::cardFor(int row) const
     if (row < 0 || row >= count())
         return -1;
     const Row &chosen = m_rows[size_t(row)];
-    const QByteArrayView wanted = trimmed(bytes(chosen), chosen.length);
+    const QByteArrayView wanted = Text::trimBytes(QByteArrayView(bytes(chosen), chosen.length));
     int last = -1;
     for (const Row &r : m_rows)
-        if (r.position > last && trimmed(bytes(r), r.length) == wanted)
+        if (r.position > last && Text::trimBytes(QByteArrayView(bytes(r), r.length)) == wanted)
             last = r.position;
     return last;
 }

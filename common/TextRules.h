@@ -3,12 +3,15 @@
 // locale comparison differ from these and are not used on card data.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace Text {
 
 // Removes leading and trailing characters of code 32 or below (blanks and control characters).
 QString trimCodes(const QString &s);
+// The same on single-byte text: Windows-1252 keeps the codes 0-32 for the same characters.
+QByteArrayView trimBytes(QByteArrayView s);
 
 // Folds only the letters a-z / A-Z; accented letters are left as they are.
 QString upperAZ(const QString &s);

@@ -17,10 +17,7 @@ namespace {
 template <typename Dialog>
 void run(QWidget *owner, const QString &value, QLineEdit *Dialog::*field)
 {
-    auto *d = new Dialog(owner);
-    (d->*field)->setText(Text::trimCodes(value));
-    Platform::runModal(d);
-    delete d;
+    Platform::runSecondary<Dialog>(owner, [&](Dialog &d) { (d.*field)->setText(Text::trimCodes(value)); });
 }
 }  // namespace
 

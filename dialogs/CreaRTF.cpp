@@ -226,9 +226,6 @@ void TfrmCreaRTF::btnAnnullaClick() { close(); }
 namespace CreaRTF {
 void run(QWidget *owner, const QString &tag)
 {
-    auto *d = new TfrmCreaRTF(owner);
-    d->lblMemory->setText(tag);
-    Platform::runModal(d);
-    delete d;
+    Platform::runSecondary<TfrmCreaRTF>(owner, [&tag](TfrmCreaRTF &d) { d.lblMemory->setText(tag); });
 }
 }  // namespace CreaRTF

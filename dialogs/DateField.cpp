@@ -55,10 +55,7 @@ void install(QLineEdit *field, const QString &tag)
 
 void pick(QWidget *owner, const QString &tag)
 {
-    auto *d = new TfrmCalendario(owner);
-    d->lblMemory->setText(tag);
-    Platform::runModal(d);
-    delete d;
+    Platform::runSecondary<TfrmCalendario>(owner, [&tag](TfrmCalendario &d) { d.lblMemory->setText(tag); });
 }
 
 }  // namespace DateField

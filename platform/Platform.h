@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QWidget;
 
@@ -90,6 +91,22 @@ inline MsgAnswer plain(QWidget *p, const QString &t) { return message(p, MsgKind
 inline bool question(QWidget *p, const QString &t) { return message(p, MsgKind::Question, t) != MsgAnswer::No; }
 
 void runModal(QWidget *window);
+
+// The run of a secondary window: created afresh, owned by `owner`, prepared by `prepare`, shown
+// modally and destroyed when it closes.
+template <typename W, typename Prepare>
+void runSecondary(QWidget *owner, Prepare &&prepare)
+{
+    std::unique_ptr<W> window(new W(owner));
+    prepare(*window);
+    runModal(window.get());
+}
+template <typename W>
+void runSecondary(QWidget *owner)
+{
+    runSecondary<W>(owner, [](W &) {});
+}
+
 void terminate();
 QDateTime now();
 QString programDir();

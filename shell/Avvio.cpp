@@ -141,19 +141,9 @@ void TfrmAvvio::imgDiplomiClick() { openArchive("frmDiplomi"); }
 void TfrmAvvio::imgArticoliClick() { openArchive("frmMenuServizi"); }
 void TfrmAvvio::imgDVDClick() { openArchive("frmDVD"); }
 
-void TfrmAvvio::imgInfoClick()
-{
-    auto *box = new TfrmInfo(this);
-    Platform::runModal(box);
-    delete box;
-}
+void TfrmAvvio::imgInfoClick() { Platform::runSecondary<TfrmInfo>(this); }
 
-void TfrmAvvio::imgCopyrightClick()
-{
-    auto *box = new TfrmSplash(this);
-    Platform::runModal(box);
-    delete box;
-}
+void TfrmAvvio::imgCopyrightClick() { Platform::runSecondary<TfrmSplash>(this); }
 
 void TfrmAvvio::imgGuidaClick() { Help::show(this, guideTitle(), Manuale::paragraphs()); }
 

@@ -7,10 +7,7 @@ namespace Help {
 
 void show(QWidget *owner, const QString &title, const QStringList &paragraphs)
 {
-    auto *viewer = new TfrmGuida(owner);
-    viewer->setHelp(title, join(paragraphs));
-    Platform::runModal(viewer);
-    delete viewer;
+    Platform::runSecondary<TfrmGuida>(owner, [&](TfrmGuida &viewer) { viewer.setHelp(title, join(paragraphs)); });
 }
 
 QString join(const QStringList &paragraphs) { return paragraphs.join(QStringLiteral("\r\n\r\n")); }

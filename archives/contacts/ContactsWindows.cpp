@@ -9,34 +9,16 @@
 
 namespace ContactsWindows {
 
-namespace {
-// Each secondary window lives for one modal run, owned by the caller.
-template <typename W, typename Prepare>
-void runOnce(QWidget *owner, Prepare prepare)
-{
-    auto *w = new W(owner);
-    prepare(w);
-    Platform::runModal(w);
-    delete w;
-}
-}  // namespace
-
 void openSearch(QWidget *owner, const QString &tag)
 {
-    runOnce<TfrmTrovaClienti>(owner, [&tag](QWidget *w) {
-        if (auto *memory = w->findChild<QLabel *>(QStringLiteral("lblMemory")))
+    Platform::runSecondary<TfrmTrovaClienti>(owner, [&tag](TfrmTrovaClienti &w) {
+        if (auto *memory = w.findChild<QLabel *>(QStringLiteral("lblMemory")))
             memory->setText(tag);
     });
 }
 
-void openCallBack(QWidget *owner)
-{
-    runOnce<TfrmRicontatta>(owner, [](QWidget *) {});
-}
+void openCallBack(QWidget *owner) { Platform::runSecondary<TfrmRicontatta>(owner); }
 
-void openExport(QWidget *owner)
-{
-    runOnce<TfrmExpClienti>(owner, [](QWidget *) {});
-}
+void openExport(QWidget *owner) { Platform::runSecondary<TfrmExpClienti>(owner); }
 
 }  // namespace ContactsWindows
