@@ -1,8 +1,8 @@
 #include "bench/ContactArchive.h"
 
 #include "archives/contacts/ContattoCard.h"
-#include "common/ArchiveFile.h"
-#include "common/CardLayout.h"
+#include "core/ArchiveFile.h"
+#include "core/CardLayout.h"
 
 #include <QFile>
 #include <QStringList>

@@ -25,7 +25,7 @@
 #include "archives/contacts/ContattoCard.h"
 #include "bench/ContactArchive.h"
 #include "bench/Probe.h"
-#include "common/ClickImage.h"
+#include "widgets/ClickImage.h"
 #include "platform/Recorder.h"
 #include "platform/WindowRegistry.h"
 

@@ -1,10 +1,10 @@
 #include "dialogs/AllegaCartella.h"
 
-#include "common/ClickImage.h"
-#include "common/Look.h"
-#include "common/TextRules.h"
-#include "dialogs/DialogFrame.h"
-#include "dialogs/Misc.h"
+#include "widgets/ClickImage.h"
+#include "widgets/Look.h"
+#include "core/TextRules.h"
+#include "widgets/DialogFrame.h"
+#include "platform/Misc.h"
 #include "platform/Platform.h"
 #include "platform/WindowRegistry.h"
 

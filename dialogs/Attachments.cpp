@@ -1,6 +1,6 @@
 #include "dialogs/Attachments.h"
 
-#include "common/TextRules.h"
+#include "core/TextRules.h"
 #include "dialogs/AllegaCartella.h"
 #include "platform/Platform.h"
 

@@ -1,9 +1,9 @@
 #include "dialogs/Calendario.h"
 
-#include "common/FieldRules.h"
-#include "common/Formats.h"
-#include "common/Look.h"
-#include "dialogs/DialogFrame.h"
+#include "widgets/FieldRules.h"
+#include "core/Formats.h"
+#include "widgets/Look.h"
+#include "widgets/DialogFrame.h"
 #include "platform/Platform.h"
 #include "platform/WindowRegistry.h"
 

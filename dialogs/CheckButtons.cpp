@@ -1,6 +1,6 @@
 #include "dialogs/CheckButtons.h"
 
-#include "common/TextRules.h"
+#include "core/TextRules.h"
 #include "dialogs/Carta.h"
 #include "dialogs/CodFisc.h"
 #include "dialogs/Iban.h"

@@ -1,11 +1,11 @@
 #include "dialogs/CheckDialog.h"
 
-#include "common/Picture.h"
+#include "widgets/Picture.h"
 
-#include "common/ClickImage.h"
-#include "common/Formats.h"
-#include "common/Look.h"
-#include "dialogs/DialogFrame.h"
+#include "widgets/ClickImage.h"
+#include "core/Formats.h"
+#include "widgets/Look.h"
+#include "widgets/DialogFrame.h"
 #include "platform/Platform.h"
 
 #include <QFrame>

@@ -5,7 +5,7 @@
 // verdict of the dialog's check; a verdict closes the dialog, an incomplete value keeps it
 // open with the focus in the field.
 
-#include "dialogs/Validators.h"
+#include "core/Validators.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "dialogs/CodFisc.h"
 
-#include "common/FieldRules.h"
+#include "widgets/FieldRules.h"
 #include "platform/WindowRegistry.h"
 
 #include <QLineEdit>

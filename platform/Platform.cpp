@@ -37,7 +37,11 @@ private:
 }  // namespace
 
 Services &services() { return g_current ? *g_current : desktop(); }
-void setServices(Services *s) { g_current = s; }
+void setServices(Services *s)
+{
+    g_current = s;
+    Environment::setSource(s);
+}
 
 MsgAnswer message(QWidget *parent, MsgKind kind, const QString &text)
 {
@@ -45,9 +49,9 @@ MsgAnswer message(QWidget *parent, MsgKind kind, const QString &text)
 }
 void runModal(QWidget *window) { services().runModal(window); }
 void terminate() { services().terminate(); }
-QDateTime now() { return services().now(); }
-QString programDir() { return services().programDir(); }
-QString programFile(const QString &name) { return programDir() + QLatin1Char('/') + name; }
+QDateTime now() { return Environment::now(); }
+QString programDir() { return Environment::programDir(); }
+QString programFile(const QString &name) { return Environment::programFile(name); }
 
 MsgAnswer DesktopServices::message(QWidget *parent, MsgKind kind, const QString &text)
 {
@@ -130,11 +134,11 @@ void DesktopServices::openWithDefault(const QString &target)
 
 void DesktopServices::terminate() { QCoreApplication::quit(); }
 
-QDateTime DesktopServices::now() { return QDateTime::currentDateTime(); }
+QDateTime DesktopServices::now() { return Environment::systemNow(); }
 
 QString DesktopServices::programDir()
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath());
+    return QDir::cleanPath(Environment::systemProgramDir());
 }
 
 }  // namespace Platform

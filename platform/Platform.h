@@ -4,6 +4,8 @@
 // The program uses DesktopServices; tests install a Recorder (platform/Recorder.h) that answers
 // as a user would and remembers what the user would have seen.
 
+#include "core/Environment.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -11,9 +13,13 @@
 
 class QWidget;
 
+namespace Reports {
+class Report;
+}
+
 namespace Platform {
 
-class Report;
+using Reports::Report;
 
 enum class MsgKind { Warning, Information, Error, Question, Plain };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
@@ -24,9 +30,10 @@ struct PrintOutcome {
     QString error;  // what went wrong, for the message the caller shows
 };
 
-class Services {
+// The services are also the widget-free code's source of the clock and the program folder.
+class Services : public Environment::Source {
 public:
-    virtual ~Services() = default;
+    ~Services() override = default;
 
     // A modal message box. Warning, Information and Error show OK and Cancel; Question shows
     // Yes and No; Plain shows OK alone. The text is shown exactly as given.
@@ -46,11 +53,6 @@ public:
     // Hands `target` (a path, a web address or a mailto link, already without the caller's
     // quotes) to the system's opener as one argument. Nothing is reported.
     virtual void openWithDefault(const QString &target) = 0;
-
-    virtual QDateTime now() = 0;
-
-    // The folder that holds the executable, without a trailing separator.
-    virtual QString programDir() = 0;
 
     // Printing and preview of a prepared report.
     virtual PrintOutcome printReport(QWidget *parent, Report &report) = 0;

@@ -1,12 +1,12 @@
 #include "platform/Recorder.h"
 
+#include "core/Report.h"
+
 #include <QPointer>
 #include <QWidget>
 
 namespace Platform {
 
-std::function<QString(Report &)> Recorder::reportText;
-std::function<QString(Report &)> Recorder::reportName;
 
 const char *kindName(MsgKind k)
 {
@@ -90,8 +90,8 @@ PrintOutcome Recorder::recordReport(Report &report, QStringList &into)
 {
     if (!printFailure.isEmpty())
         return {false, printFailure};
-    into.append(reportName ? reportName(report) : QString());
-    printedText.append(reportText ? reportText(report) : QString());
+    into.append(report.name());
+    printedText.append(report.plainText());
     return {};
 }
 

@@ -67,10 +67,6 @@ public:
     PrintOutcome previewReport(QWidget *parent, Report &report) override;
     void terminate() override { ++terminations; }
 
-    // Hook for the report layer: turns a report into plain text for printedText.
-    static std::function<QString(Report &)> reportText;
-    static std::function<QString(Report &)> reportName;
-
 private:
     PrintOutcome recordReport(Report &report, QStringList &into);
 };

@@ -1,5 +1,5 @@
 #include "platform/Platform.h"
-#include "platform/Report.h"
+#include "core/Report.h"
 
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>

@@ -1,16 +1,16 @@
 #include "shell/Avvio.h"
 
-#include "common/ClickImage.h"
-#include "common/Formats.h"
-#include "common/Look.h"
-#include "dialogs/Misc.h"
+#include "widgets/ClickImage.h"
+#include "core/Formats.h"
+#include "widgets/Look.h"
+#include "platform/Misc.h"
 #include "platform/Platform.h"
 #include "platform/WindowRegistry.h"
-#include "shell/Help.h"
+#include "dialogs/Help.h"
 #include "shell/Info.h"
 #include "shell/Maker.h"
-#include "shell/Manuale.h"
-#include "shell/ShellLook.h"
+#include "core/Manuale.h"
+#include "widgets/ShellLook.h"
 #include "shell/Splash.h"
 
 #include <QCloseEvent>

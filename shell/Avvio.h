@@ -2,7 +2,7 @@
 // The start menu: one command per archive, the manual, the about and credits boxes, the
 // maker's web site and the end of the program.
 
-#include "shell/Manuale.h"
+#include "core/Manuale.h"
 
 #include <QWidget>
 

@@ -1,13 +1,13 @@
 #include "shell/CambiaPassword.h"
 
-#include "common/FieldRules.h"
-#include "common/Look.h"
-#include "common/TextRules.h"
+#include "widgets/FieldRules.h"
+#include "widgets/Look.h"
+#include "core/TextRules.h"
 #include "platform/Platform.h"
 #include "platform/WindowRegistry.h"
 #include "shell/Maker.h"
-#include "shell/PasswordRules.h"
-#include "shell/ShellLook.h"
+#include "core/PasswordRules.h"
+#include "widgets/ShellLook.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,10 +1,10 @@
 #include "shell/Info.h"
 
-#include "dialogs/Misc.h"
+#include "platform/Misc.h"
 #include "platform/WindowRegistry.h"
-#include "shell/LinkLabel.h"
+#include "widgets/LinkLabel.h"
 #include "shell/Maker.h"
-#include "shell/ShellLook.h"
+#include "widgets/ShellLook.h"
 
 VELMORA_WINDOW(TfrmInfo, frmInfo)
 

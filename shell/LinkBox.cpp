@@ -1,9 +1,9 @@
 #include "shell/LinkBox.h"
 
-#include "common/ClickImage.h"
-#include "common/Look.h"
-#include "shell/LinkLabel.h"
-#include "shell/ShellLook.h"
+#include "widgets/ClickImage.h"
+#include "widgets/Look.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/ShellLook.h"
 
 #include <QPushButton>
 #include <QShowEvent>

@@ -2,7 +2,7 @@
 // What the about box and the credits box share: a fixed box with a gradient, a "Chiudi" button
 // and a link text with its picture, whose click opens the box's own target.
 
-#include "common/Picture.h"
+#include "widgets/Picture.h"
 
 #include <QDialog>
 

@@ -25,7 +25,7 @@ add_dependencies(velmora velmora_store)
 
 # Manual: a small generator prints the manual's paragraphs to PDF (offscreen, no display needed).
 add_executable(velmora_manualpdf ${CMAKE_SOURCE_DIR}/tools/manualpdf/main.cpp
-                                 ${CMAKE_SOURCE_DIR}/shell/Manuale.cpp)
+                                 ${CMAKE_SOURCE_DIR}/core/Manuale.cpp)
 target_include_directories(velmora_manualpdf PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(velmora_manualpdf PRIVATE Qt6::Core Qt6::Gui)
 # Kept out of the program folder: it is a build tool, not part of the installation.

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/CardLayout.h"
+#include "core/CardLayout.h"
 
 // The bill card, kept in Bollette.pro (2662 bytes). The receipt photograph is a separate file,
 // not part of the card.

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/CardLayout.h"
+#include "core/CardLayout.h"
 
 // The book card, kept in Libri.pro (3237 bytes).
 namespace Libro {

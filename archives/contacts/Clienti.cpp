@@ -3,11 +3,11 @@
 #include "archives/contacts/ContactsWindows.h"
 #include "archives/contacts/ContattoCard.h"
 #include "archives/contacts/SchedaContatto.h"
-#include "common/FieldRules.h"
-#include "common/Look.h"
-#include "common/TextRules.h"
+#include "widgets/FieldRules.h"
+#include "widgets/Look.h"
+#include "core/TextRules.h"
 #include "dialogs/CheckButtons.h"
-#include "dialogs/Misc.h"
+#include "platform/Misc.h"
 #include "platform/WindowRegistry.h"
 
 VELMORA_WINDOW(TfrmClienti, frmClienti)

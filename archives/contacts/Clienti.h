@@ -1,7 +1,7 @@
 #pragma once
 // The contacts record window: one contact card of Contatti.pro at a time.
 
-#include "common/RecordWindow.h"
+#include "patterns/RecordWindow.h"
 
 class TfrmClienti : public RecordWindow {
     Q_OBJECT

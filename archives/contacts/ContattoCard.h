@@ -1,5 +1,5 @@
 #pragma once
-#include "common/CardLayout.h"
+#include "core/CardLayout.h"
 
 // The contact card, kept in Contatti.pro (3372 bytes).
 namespace Contatto {

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ListLine.h"
+#include "core/ListLine.h"
 
 // The line of a contact in the search window and in the call-back list: the name padded to 26,
 // "  Tel. ", the preferred telephone padded to 15, two blanks, the occupation padded to 25,

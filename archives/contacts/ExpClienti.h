@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ExportWindow.h"
+#include "patterns/ExportWindow.h"
 
 // The contacts export: every contact in the grid, and Contatti.xls written from the grid.
 class TfrmExpClienti : public ExportWindow {

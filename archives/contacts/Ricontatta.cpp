@@ -2,7 +2,7 @@
 
 #include "archives/contacts/ContattoCard.h"
 #include "archives/contacts/ContattoLine.h"
-#include "common/ListLine.h"
+#include "core/ListLine.h"
 #include "platform/WindowRegistry.h"
 
 VELMORA_WINDOW(TfrmRicontatta, frmRicontatta)

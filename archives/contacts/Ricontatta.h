@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ListWindow.h"
+#include "patterns/ListWindow.h"
 
 // The call-back list: the contacts flagged "Da ricontattare"; a double click loads the chosen
 // contact into the contacts window.

@@ -1,6 +1,6 @@
 #include "archives/contacts/SchedaContatto.h"
 
-#include "common/CardPrint.h"
+#include "patterns/CardPrint.h"
 
 #include <QColor>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/SearchWindow.h"
+#include "patterns/SearchWindow.h"
 
 // The contacts search window, also the contact picker of the other archives: the caller's tag
 // in `lblMemory` decides what the double click writes, and where.

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/CardLayout.h"
+#include "core/CardLayout.h"
 
 // The diploma card, kept in Diplomi.pro (4157 bytes).
 namespace Diploma {

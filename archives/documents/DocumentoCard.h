@@ -1,5 +1,5 @@
 #pragma once
-#include "common/CardLayout.h"
+#include "core/CardLayout.h"
 
 // The document card, kept in Archivio_Documenti.pro (3991 bytes).
 namespace Documento {

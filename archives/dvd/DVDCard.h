@@ -1,5 +1,5 @@
 #pragma once
-#include "common/CardLayout.h"
+#include "core/CardLayout.h"
 
 // The DVD card, kept in DVD.pro (3634 bytes).
 namespace DVD {

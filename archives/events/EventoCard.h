@@ -1,5 +1,5 @@
 #pragma once
-#include "common/CardLayout.h"
+#include "core/CardLayout.h"
 
 // The event card, kept in Eventi.pro (3645 bytes).
 namespace Evento {

@@ -2,7 +2,7 @@
 #include "support/TestSupport.h"
 
 #include "app/startup/Startup.h"
-#include "common/Formats.h"
+#include "core/Formats.h"
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>

@@ -11,8 +11,8 @@
 #include "archives/dvd/DVDCard.h"
 #include "archives/events/EventoCard.h"
 #include "archives/projects/ProgettoCard.h"
-#include "common/ArchiveFile.h"
-#include "common/CardBinding.h"
+#include "core/ArchiveFile.h"
+#include "widgets/CardBinding.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>

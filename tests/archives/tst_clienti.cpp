@@ -1,9 +1,9 @@
 // The contacts record window driven as a user would, checked against the bytes of Contatti.pro.
 #include "archives/contacts/Clienti.h"
 #include "archives/contacts/ContattoCard.h"
-#include "common/ArchiveFile.h"
-#include "common/ClickImage.h"
-#include "common/FieldRules.h"
+#include "core/ArchiveFile.h"
+#include "widgets/ClickImage.h"
+#include "widgets/FieldRules.h"
 #include "platform/WindowRegistry.h"
 #include "support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 // The contacts export window, opened from the contacts window and driven as the user drives it.
 #include "ContactsFixture.h"
 #include "archives/contacts/ExpClienti.h"
-#include "common/ExportGridModel.h"
+#include "core/ExportGridModel.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "ContactsFixture.h"
 #include "archives/contacts/ContactsWindows.h"
 #include "archives/contacts/TrovaClienti.h"
-#include "common/FieldRules.h"
-#include "common/TextRules.h"
+#include "widgets/FieldRules.h"
+#include "core/TextRules.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // labels, and the attach command that opens it.
 
 #include "support/TestSupport.h"
-#include "common/ClickImage.h"
+#include "widgets/ClickImage.h"
 #include "dialogs/AllegaCartella.h"
 #include "dialogs/Attachments.h"
 #include "platform/WindowRegistry.h"

@@ -1,7 +1,7 @@
 // TMisc::Open: what reaches the opener, through the recorder and through the real opener.
 #include "support/TestSupport.h"
 
-#include "dialogs/Misc.h"
+#include "platform/Misc.h"
 
 #include <QDir>
 #include <QFile>

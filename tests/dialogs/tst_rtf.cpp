@@ -2,7 +2,7 @@
 
 #include "support/TestSupport.h"
 #include "dialogs/CreaRTF.h"
-#include "dialogs/RtfSheet.h"
+#include "core/RtfSheet.h"
 #include "platform/WindowRegistry.h"
 
 #include <QDir>

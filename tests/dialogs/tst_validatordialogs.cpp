@@ -1,7 +1,7 @@
 // The four validator dialogs driven as a user would, and the check buttons that open them.
 
 #include "support/TestSupport.h"
-#include "common/Picture.h"
+#include "widgets/Picture.h"
 #include "dialogs/Carta.h"
 #include "dialogs/CheckButtons.h"
 #include "dialogs/CodFisc.h"

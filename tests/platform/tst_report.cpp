@@ -1,4 +1,4 @@
-#include "platform/Report.h"
+#include "core/Report.h"
 #include "support/PdfText.h"
 #include "support/TestSupport.h"
 
@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
-using Platform::Report;
-using Platform::ReportObject;
+using Reports::Report;
+using Reports::ReportObject;
 using TestSupport::Fixture;
 
 namespace {

@@ -1,11 +1,11 @@
 // The start menu, the about box and the credits box.
 #include "support/TestSupport.h"
 
-#include "common/ClickImage.h"
-#include "common/Formats.h"
-#include "common/Look.h"
+#include "widgets/ClickImage.h"
+#include "core/Formats.h"
+#include "widgets/Look.h"
 #include "platform/WindowRegistry.h"
-#include "shell/Manuale.h"
+#include "core/Manuale.h"
 
 #include <QApplication>
 #include <QLabel>

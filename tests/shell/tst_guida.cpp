@@ -1,9 +1,9 @@
 // The help viewer and the manual it shows from the start menu.
 #include "support/TestSupport.h"
 
-#include "common/Look.h"
-#include "shell/Help.h"
-#include "shell/Manuale.h"
+#include "widgets/Look.h"
+#include "dialogs/Help.h"
+#include "core/Manuale.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "support/TestSupport.h"
 
 #include "platform/WindowRegistry.h"
-#include "shell/Crypt.h"
-#include "shell/PasswordStore.h"
+#include "core/Crypt.h"
+#include "core/PasswordStore.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "PdfText.h"
 
-#include "platform/Report.h"
+#include "core/Report.h"
 
 #include <QPdfWriter>
 #include <QProcess>
@@ -52,7 +52,7 @@ QMap<QString, QString> pdfInfo(const QString &path)
     return info;
 }
 
-bool PdfRecorder::paint(Platform::Report &report)
+bool PdfRecorder::paint(Reports::Report &report)
 {
     if (!printFailure.isEmpty())
         return true;  // the recorder reports the failure; nothing reaches the paper
@@ -66,14 +66,14 @@ bool PdfRecorder::paint(Platform::Report &report)
     return ok;
 }
 
-Platform::PrintOutcome PdfRecorder::printReport(QWidget *parent, Platform::Report &report)
+Platform::PrintOutcome PdfRecorder::printReport(QWidget *parent, Reports::Report &report)
 {
     if (!paint(report))
         return {false, report.errorString()};
     return Recorder::printReport(parent, report);
 }
 
-Platform::PrintOutcome PdfRecorder::previewReport(QWidget *parent, Platform::Report &report)
+Platform::PrintOutcome PdfRecorder::previewReport(QWidget *parent, Reports::Report &report)
 {
     if (!paint(report))
         return {false, report.errorString()};

@@ -25,11 +25,11 @@ class PdfRecorder : public Platform::Recorder {
 public:
     explicit PdfRecorder(const QString &folder) : Platform::Recorder(folder) {}
     QStringList pdfs;
-    Platform::PrintOutcome printReport(QWidget *parent, Platform::Report &report) override;
-    Platform::PrintOutcome previewReport(QWidget *parent, Platform::Report &report) override;
+    Platform::PrintOutcome printReport(QWidget *parent, Reports::Report &report) override;
+    Platform::PrintOutcome previewReport(QWidget *parent, Reports::Report &report) override;
 
 private:
-    bool paint(Platform::Report &report);
+    bool paint(Reports::Report &report);
 };
 
 }  // namespace TestSupport

@@ -4,21 +4,6 @@
 
 namespace TestSupport {
 
-QByteArray Fixture::readFile(const QString &name) const
-{
-    QFile f(path(name));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-void Fixture::writeFile(const QString &name, const QByteArray &data) const
-{
-    QFile f(path(name));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(data);
-}
-
 void click(QWidget *w)
 {
     if (!w)

@@ -2,6 +2,7 @@
 // Shared test fixture: a temporary program folder and the layer's recorder installed over it.
 
 #include "platform/Recorder.h"
+#include "support/CoreFixture.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -13,14 +14,10 @@ class QWidget;
 
 namespace TestSupport {
 
-struct Fixture {
-    QTemporaryDir dir;
+struct Fixture : CoreSupport::Folder {
     std::unique_ptr<Platform::Recorder> rec;
 
     Fixture() : rec(std::make_unique<Platform::Recorder>(dir.path())) {}
-    QString path(const QString &name) const { return dir.path() + QLatin1Char('/') + name; }
-    QByteArray readFile(const QString &name) const;
-    void writeFile(const QString &name, const QByteArray &data) const;
 };
 
 // Finds a named child of the given type, failing the test when it is missing.

@@ -2,7 +2,7 @@
 //   velmora_manualpdf <output.pdf>
 // Run at build time with QT_QPA_PLATFORM=offscreen.
 
-#include "shell/Manuale.h"
+#include "core/Manuale.h"
 
 #include <QFile>
 #include <QFont>

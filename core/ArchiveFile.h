@@ -1,0 +1,62 @@
+#pragma once
+// An archive file: fixed-size cards of one layout, no header, addressed by 0-based position.
+//
+// Every operation of a handler runs between open() and close() (the destructor closes too):
+// open creates a missing file empty, and holds an exclusive advisory lock on the file until
+// close, so that two copies of the program on one archive never interleave their writes.
+// Every read and write is checked; a failure sets errorString() and returns false, and the
+// caller reports it.
+
+#include "core/CardLayout.h"
+
+#include <QFile>
+#include <QString>
+#include <functional>
+
+class ArchiveFile {
+public:
+    ArchiveFile(const CardLayout &layout, const QString &path);
+    ~ArchiveFile();
+    ArchiveFile(const ArchiveFile &) = delete;
+    ArchiveFile &operator=(const ArchiveFile &) = delete;
+
+    // The full path of an archive file: the program folder followed by `fileName`.
+    static QString locate(const QString &fileName);
+
+    const CardLayout &layout() const { return m_layout; }
+    const QString &path() const { return m_path; }
+
+    // Opens the file for reading and writing, creating it empty when it does not exist.
+    bool open();
+    bool isOpen() const { return m_file.isOpen(); }
+    void close();
+
+    // Number of whole cards (a trailing partial card is not counted).
+    int count() const;
+
+    // Reads card `p` whole into `out`; `out` is left untouched when the read fails.
+    bool read(int p, Card &out);
+    // Writes `card` over card `p`; `p` beyond the last card is a failure (nothing is written).
+    bool update(int p, const Card &card);
+    // Writes `card` after the last whole card; `newPosition` receives its 1-based position.
+    bool append(const Card &card, int *newPosition = nullptr);
+    // Reads every card in file order, calling `visit(card, p)` with p 0-based; the visit returns
+    // false to stop early. Returns false when a read fails (the cards before it were visited).
+    bool scan(const std::function<bool(const CardView &, int)> &visit);
+
+    QString errorString() const { return m_error; }
+
+    // How long open() waits for another copy of the program to release the archive before it
+    // gives up (an access failure). Returns the previous value.
+    static int setLockWaitMs(int ms);
+    static int lockWaitMs();
+
+private:
+    bool fail(const QString &what);
+    bool lock();
+
+    const CardLayout &m_layout;
+    QString m_path;
+    QFile m_file;
+    QString m_error;
+};

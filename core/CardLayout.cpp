@@ -1,0 +1,124 @@
+#include "core/CardLayout.h"
+
+#include "core/TextRules.h"
+
+#include <cstring>
+
+namespace {
+QString stripPrefix(const QString &component)
+{
+    for (const char *p : {"txt", "chk", "lbl", "opt", "cmb"})
+        if (component.startsWith(QLatin1String(p)) && component.size() > 3 && component.at(3).isUpper())
+            return component.mid(3);
+    return component;
+}
+}  // namespace
+
+CardLayout::CardLayout(const QString &typeName, std::initializer_list<FieldDef> fields,
+                       Attachments attachments)
+    : m_type(typeName)
+{
+    QList<FieldDef> all(fields.begin(), fields.end());
+    if (attachments != Attachments::None) {
+        const SlotKind kind = attachments == Attachments::Slots ? SlotKind::Text : SlotKind::Chars;
+        const int capacity = attachments == Attachments::Slots ? 250 : 251;
+        for (const char *c : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
+            all.append({c, kind, capacity});
+    }
+    int offset = 0;
+    for (const FieldDef &f : all) {
+        CardField cf;
+        cf.component = QString::fromLatin1(f.component);
+        cf.name = stripPrefix(cf.component);
+        cf.kind = f.kind;
+        cf.capacity = f.capacity;
+        cf.offset = offset;
+        cf.slotSize = f.kind == SlotKind::Chars ? f.capacity : f.capacity + 1;
+        offset += cf.slotSize;
+        m_fields.append(cf);
+    }
+    m_size = offset;
+}
+
+int CardLayout::indexOf(const QString &n) const
+{
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].name == n || m_fields[i].component == n)
+            return i;
+    return -1;
+}
+
+int CardLayout::at(const QString &n) const
+{
+    const int i = indexOf(n);
+    Q_ASSERT_X(i >= 0, "CardLayout::at", qPrintable(m_type + QStringLiteral(": ") + n));
+    return i;
+}
+
+// --- CardView ------------------------------------------------------------------------------
+
+QByteArrayView CardView::slot(int i) const
+{
+    const CardField &f = m_layout->field(i);
+    const char *p = m_data + f.offset;
+    if (f.kind == SlotKind::Chars) {
+        const void *nul = std::memchr(p, 0, size_t(f.capacity));
+        return QByteArrayView(p, nul ? static_cast<const char *>(nul) - p : f.capacity);
+    }
+    // A length byte larger than the capacity (a damaged file) is clamped: nothing is ever
+    // read past the slot.
+    return QByteArrayView(p + 1, qMin(int(static_cast<unsigned char>(p[0])), f.capacity));
+}
+
+QByteArrayView CardView::trimmedSlot(int i) const { return Text::trimBytes(slot(i)); }
+
+QByteArray CardView::bytes(int i) const { return slot(i).toByteArray(); }
+
+QString CardView::raw(int i) const
+{
+    const QByteArrayView s = slot(i);
+    return Text::fromWin1252(s.data(), int(s.size()));
+}
+
+QString CardView::text(int i) const
+{
+    const QByteArrayView s = trimmedSlot(i);
+    return Text::fromWin1252(s.data(), int(s.size()));
+}
+
+std::optional<bool> CardView::flag(int i) const
+{
+    const QString t = text(i);
+    if (t == CardFlag::yes())
+        return true;
+    if (t == CardFlag::no())
+        return false;
+    return std::nullopt;
+}
+
+// --- Card ----------------------------------------------------------------------------------
+
+Card::Card(const CardLayout &layout) : m_layout(&layout), m_bytes(layout.size(), '\0') {}
+
+void Card::setBytes(const QByteArray &data)
+{
+    Q_ASSERT(data.size() == m_layout->size());
+    m_bytes = data;
+}
+
+void Card::setText(int i, const QString &value)
+{
+    const CardField &f = m_layout->field(i);
+    char *p = m_bytes.data() + f.offset;
+    std::memset(p, 0, size_t(f.slotSize));
+    if (f.kind == SlotKind::Chars) {
+        const QByteArray b = Text::toWin1252(value).left(f.capacity - 1);
+        std::memcpy(p, b.constData(), size_t(b.size()));
+        return;
+    }
+    const QByteArray b = Text::toWin1252(Text::trimCodes(value)).left(f.capacity);
+    p[0] = char(b.size());
+    std::memcpy(p + 1, b.constData(), size_t(b.size()));
+}
+
+void Card::setFlag(int i, bool yes) { setText(i, yes ? CardFlag::yes() : CardFlag::no()); }

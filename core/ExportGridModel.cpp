@@ -1,0 +1,158 @@
+#include "core/ExportGridModel.h"
+
+#include "core/TextRules.h"
+
+#include <cstring>
+
+namespace {
+quint64 key(int row, int column) { return (quint64(quint32(row)) << 32) | quint32(column); }
+
+quint32 offsetAt(const QByteArray &block, int i)
+{
+    quint32 v;
+    std::memcpy(&v, block.constData() + qsizetype(i) * 4, 4);
+    return v;
+}
+}  // namespace
+
+// --- RowBuilder ----------------------------------------------------------------------------
+
+ExportGridModel::RowBuilder::RowBuilder(int cells) : m_cells(cells) {}
+
+void ExportGridModel::RowBuilder::begin()
+{
+    m_added = 0;
+    m_block.resize(qsizetype(m_cells + 1) * 4);  // keeps the capacity of the earlier rows
+    const quint32 zero = 0;
+    std::memcpy(m_block.data(), &zero, 4);
+}
+
+void ExportGridModel::RowBuilder::add(const char *data, int size)
+{
+    Q_ASSERT(m_added < m_cells);
+    const qsizetype at = m_block.size();
+    if (at + size > m_block.capacity())
+        m_block.reserve(qMax<qsizetype>(2 * m_block.capacity(), at + size));
+    m_block.resize(at + size);
+    char *base = m_block.data();
+    std::memcpy(base + at, data, size_t(size));
+    const quint32 end = quint32(at + size - qsizetype(m_cells + 1) * 4);
+    ++m_added;
+    std::memcpy(base + qsizetype(m_added) * 4, &end, 4);
+}
+
+void ExportGridModel::RowBuilder::addText(const QString &text)
+{
+    const QByteArray b = Text::toWin1252(text);
+    add(b.constData(), int(b.size()));
+}
+
+QByteArray ExportGridModel::RowBuilder::finish() const
+{
+    // An exact copy: the scratch block keeps its capacity for the next row.
+    return QByteArray(m_block.constData(), m_block.size());
+}
+
+// --- ExportGridModel -----------------------------------------------------------------------
+
+ExportGridModel::ExportGridModel(const QList<Column> &columns, QObject *parent)
+    : QAbstractTableModel(parent), m_columns(columns)
+{
+}
+
+void ExportGridModel::clear()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_rows.shrink_to_fit();
+    m_edits.clear();
+    endResetModel();
+}
+
+void ExportGridModel::reserve(int rows) { m_rows.reserve(size_t(rows)); }
+
+void ExportGridModel::beginFill()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_edits.clear();
+}
+
+void ExportGridModel::appendRow(int number, const QByteArray &block) { m_rows.push_back({number, block}); }
+
+void ExportGridModel::endFill() { endResetModel(); }
+
+int ExportGridModel::columnIndex(const QString &component) const
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns.at(i).component == component)
+            return i;
+    return -1;
+}
+
+QString ExportGridModel::cell(int row, int column) const
+{
+    if (row < 0 || row >= int(m_rows.size()) || column < 0 || column >= m_columns.size())
+        return {};
+    if (column == 0)
+        return QString::number(m_rows[size_t(row)].number);
+    const auto edit = m_edits.constFind(key(row, column));
+    if (edit != m_edits.constEnd())
+        return *edit;
+    const QByteArray &block = m_rows[size_t(row)].block;
+    const int cells = int(m_columns.size()) - 1;
+    if (column > cells || block.size() < qsizetype(cells + 1) * 4)
+        return {};
+    const quint32 from = offsetAt(block, column - 1), to = offsetAt(block, column);
+    const char *base = block.constData() + qsizetype(cells + 1) * 4;
+    return Text::fromWin1252(base + from, int(to - from));
+}
+
+int ExportGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int ExportGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant ExportGridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return cell(index.row(), index.column());
+    return {};
+}
+
+bool ExportGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    m_edits.insert(key(index.row(), index.column()), value.toString());
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+Qt::ItemFlags ExportGridModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (m_columns.at(index.column()).editable)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QVariant ExportGridModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o != Qt::Horizontal || section < 0 || section >= m_columns.size())
+        return QAbstractTableModel::headerData(section, o, role);
+    if (role == Qt::DisplayRole)
+        return m_columns.at(section).header;
+    if (role == ComponentRole)
+        return m_columns.at(section).component;
+    return {};
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The export-window pattern: every card of an archive in the grid `grdRecords` (a QTableView
+// over ExportGridModel; column 0 the row's number, never exported), some columns editable, and
+// the export of what the grid holds to a spreadsheet file beside the executable, with the two
+// questions, the failure message, the opening of the file, the help and the hints in `panInfo`.
+// Each archive's export window states only its ExportTable.
+
+#include "core/CardLayout.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class ClickImage;
+class ExportGridModel;
+class QLabel;
+class QTableView;
+
+struct ExportTable {
+    struct GridColumn {
+        const char *component;  // "colCliente"
+        const char *header;     // shown in the grid
+        int width;
+        bool readOnly;
+        // The card fields shown, each trimmed, joined by one blank (the whole is not trimmed:
+        // a town without a province ends in a blank).
+        QList<const char *> fields;
+        // A value that is not made of fields (wins over `fields` when set).
+        std::function<QString(const CardView &)> value = {};
+    };
+    struct FileColumn {
+        int gridColumn;
+        const char *header;  // written in the file
+        int width;
+    };
+
+    QString caption;
+    const CardLayout *layout = nullptr;
+    QString archiveFile;  // "Contatti.pro"
+    QString exportFile;   // "Contatti.xls"
+    QString sheet;        // "Riepilogo Contatti"
+    // Columns 1.. of the grid; column 0, the row number "N.", comes first by itself.
+    QList<GridColumn> columns;
+    QList<FileColumn> fileColumns;
+    QString helpTitle;
+    QStringList helpParagraphs;
+    // The cards shown (empty: every card).
+    std::function<bool(const CardView &)> filter;
+};
+
+class ExportWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit ExportWindow(const ExportTable &table, QWidget *parent = nullptr);
+
+    ExportGridModel *model() const { return m_model; }
+    const ExportTable &table() const { return m_table; }
+
+    static QString firstQuestion();
+    static QString successQuestion();
+    static QString failureText();
+    static QString initialInfo();
+
+public slots:
+    void FormShow();
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+
+protected:
+    virtual QString archivePath() const;
+    // Fills the grid from the archive; a failure ends it silently with the rows read so far.
+    virtual void fillGrid();
+    // Closes a cell editor still open, keeping what was typed in it.
+    void commitEditor();
+
+    void showEvent(QShowEvent *e) override;
+
+    ExportTable m_table;
+    ExportGridModel *m_model = nullptr;
+    QTableView *grdRecords = nullptr;
+    ClickImage *cmdEsporta = nullptr;
+    ClickImage *cmdGuida = nullptr;
+    ClickImage *cmdEsci = nullptr;
+    QLabel *panInfo = nullptr;
+    class Delegate;
+    Delegate *m_delegate = nullptr;
+};

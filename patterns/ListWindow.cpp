@@ -1,0 +1,307 @@
+#include "patterns/ListWindow.h"
+
+#include "core/ArchiveFile.h"
+#include "widgets/CardBinding.h"
+#include "widgets/FieldRules.h"
+#include "core/Formats.h"
+#include "core/ListLine.h"
+#include "patterns/ListPrint.h"
+#include "widgets/Look.h"
+#include "patterns/RecordWindow.h"
+#include "core/TextRules.h"
+#include "platform/Platform.h"
+#include "platform/WindowRegistry.h"
+
+#include <QEvent>
+#include <QHideEvent>
+#include <QShowEvent>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *textLine(QWidget *parent, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    return l;
+}
+
+// Whole card and position into a record window: every field into its component, the check
+// box by the yes/no rule, the 1-based position into `lblPosizione`.
+void loadWholeCard(QWidget *window, const CardView &card, int position)
+{
+    if (auto *record = qobject_cast<RecordWindow *>(window)) {
+        record->showCard(card, position);
+        return;
+    }
+    CardBinding::toWindow(card, window);
+    if (auto *pos = window->findChild<QLabel *>(QStringLiteral("lblPosizione")))
+        pos->setText(QString::number(position));
+}
+
+// The list box: a double click anywhere in it, on a line or not, reaches the window after the
+// view has selected the line under the pointer.
+class CardListView : public QListView {
+public:
+    CardListView(QWidget *parent, std::function<void()> onDoubleClick)
+        : QListView(parent), m_onDoubleClick(std::move(onDoubleClick))
+    {
+    }
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *e) override
+    {
+        QListView::mouseDoubleClickEvent(e);
+        if (e->button() == Qt::LeftButton && m_onDoubleClick)
+            m_onDoubleClick();
+    }
+
+private:
+    std::function<void()> m_onDoubleClick;
+};
+
+}  // namespace
+
+QString ListWindow::emptyListText()
+{
+    return QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+}
+
+ListWindow::ListWindow(const ListTable &table, QWidget *parent) : QDialog(parent), m_table(table)
+{
+    Formats::apply();
+    setWindowTitle(table.caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(1000, 640);
+
+    m_model = new CardListModel(this);
+
+    panContainer = new QWidget(this);
+    panContainer->setObjectName(QStringLiteral("panContainer"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(panContainer);
+
+    m_resultsLayout = new QVBoxLayout(panContainer);
+    m_resultsLayout->setContentsMargins(16, 12, 16, 12);
+    m_resultsLayout->addWidget(textLine(panContainer,
+        QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da "
+                       "cercare e premere il pulsante Trova.")));
+    m_resultsLayout->addWidget(textLine(panContainer,
+        QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, "
+                       "fare di nuovo clic su Trova.")));
+
+    auto *find = new QHBoxLayout;
+    txtTrova = new QLineEdit(panContainer);
+    txtTrova->setObjectName(QStringLiteral("txtTrova"));
+    txtTrova->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    btnTrova = new QPushButton(QStringLiteral("Trova"), panContainer);
+    btnTrova->setObjectName(QStringLiteral("btnTrova"));
+    find->addWidget(txtTrova, 1);
+    find->addWidget(btnTrova);
+    m_resultsLayout->addLayout(find);
+
+    lstRecords = new CardListView(panContainer, [this] { lstRecordsDblClick(); });
+    lstRecords->setObjectName(QStringLiteral("lstRecords"));
+    const QFont fixed = Look::font(QStringLiteral("Courier New"), 12);
+    lstRecords->setFont(fixed);
+    Look::textColour(lstRecords, Qt::black);
+    lstRecords->setUniformItemSizes(true);
+    lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lstRecords->setTextElideMode(Qt::ElideNone);
+    lstRecords->setWordWrap(false);
+    m_model->setItemSize(QSize(table.itemWidth, QFontMetrics(fixed).height() + 2));
+    lstRecords->setModel(m_model);
+    m_resultsLayout->addWidget(lstRecords, 1);
+
+    auto *hint = textLine(panContainer,
+        QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."));
+    Look::textColour(hint, Look::crimson());
+    m_resultsLayout->addWidget(hint);
+
+    auto *buttons = new QHBoxLayout;
+    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), panContainer);
+    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
+    btnStampa = new QPushButton(QStringLiteral("Stampa"), panContainer);
+    btnStampa->setObjectName(QStringLiteral("btnStampa"));
+    buttons->addWidget(btnChiudi);
+    buttons->addStretch(1);
+    buttons->addWidget(btnStampa);
+    m_resultsLayout->addLayout(buttons);
+
+    // Enter in the find box moves to "Trova" without searching.
+    FieldRules::enterMovesTo(txtTrova, btnTrova);
+    btnTrova->setAutoDefault(false);
+    btnChiudi->setAutoDefault(false);
+    btnStampa->setAutoDefault(false);
+    connect(btnTrova, &QPushButton::clicked, this, &ListWindow::btnTrovaClick);
+    connect(btnStampa, &QPushButton::clicked, this, &ListWindow::btnStampaClick);
+    connect(btnChiudi, &QPushButton::clicked, this, &ListWindow::btnChiudiClick);
+
+    if (table.fill == ListTable::Fill::OnCreate)
+        fillList();
+}
+
+QLabel *ListWindow::addCountLine()
+{
+    auto *l = new QLabel(panContainer);
+    Look::textColour(l, Look::darkCyan());
+    // Above the buttons, under the crimson line.
+    m_resultsLayout->insertWidget(m_resultsLayout->count() - 1, l);
+    return l;
+}
+
+QString ListWindow::archivePath() const { return ArchiveFile::locate(m_table.archiveFile); }
+
+bool ListWindow::fillList(const std::function<bool(const CardView &)> &accept)
+{
+    CardListModel::Lines lines;
+    ArchiveFile file(*m_table.layout, archivePath());
+    bool ok = file.open();
+    if (ok) {
+        const ListLine &line = *m_table.line;
+        // Room for a line of every card at once: the block is not copied while it grows.
+        lines.text().reserve(qsizetype(file.count()) * (line.fixedWidth() + 64));
+        const auto &filter = m_table.filter;
+        ok = file.scan([&](const CardView &card, int p) {
+            if ((!filter || filter(card)) && (!accept || accept(card))) {
+                line.append(card, lines.text());
+                lines.end(p);
+            }
+            return true;
+        });
+    }
+    file.close();
+    m_model->setLines(std::move(lines));
+    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return ok;
+}
+
+void ListWindow::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void ListWindow::hideEvent(QHideEvent *e)
+{
+    QDialog::hideEvent(e);
+    if (!e->spontaneous())
+        FormClose();
+}
+
+void ListWindow::FormShow()
+{
+    m_findKey.clear();
+    txtTrova->clear();
+    onShow();
+}
+
+void ListWindow::onShow()
+{
+    if (m_table.fill == ListTable::Fill::OnShow)
+        fillList();
+    txtTrova->setFocus();
+}
+
+void ListWindow::FormClose()
+{
+    m_model->clear();
+    onClose();
+}
+
+void ListWindow::onClose() {}
+
+int ListWindow::selectedRow() const
+{
+    const QModelIndexList rows = lstRecords->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ListWindow::selectRow(int row)
+{
+    if (row < 0) {
+        lstRecords->clearSelection();
+        return;
+    }
+    const QModelIndex i = m_model->index(row);
+    lstRecords->setCurrentIndex(i);
+    lstRecords->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
+    lstRecords->scrollTo(i);
+}
+
+void ListWindow::btnTrovaClick()
+{
+    if (m_model->count() == 0) {
+        Platform::plain(this, emptyListText());
+        return;
+    }
+    int selected = selectedRow();
+    if (selected < 0) {
+        selectRow(0);
+        selected = 0;
+    }
+    const QString key = Text::lowerAZ(txtTrova->text());
+    const int found = key == m_findKey ? m_model->findNext(selected, key, false)
+                                       : m_model->findNext(0, key, true);
+    if (found >= 0)
+        selectRow(found);
+    m_findKey = key;
+}
+
+void ListWindow::btnStampaClick() { ListPrint::print(this, m_table.printTitle, m_model->lines()); }
+
+void ListWindow::btnChiudiClick() { close(); }
+
+void ListWindow::lstRecordsDblClick()
+{
+    // The card the selected line stands for, read afresh from the archive. Any failure only
+    // closes the window.
+    const int p = m_model->cardFor(selectedRow());
+    if (p >= 0) {
+        ArchiveFile file(*m_table.layout, archivePath());
+        Card card(*m_table.layout);
+        if (file.open() && file.read(p, card)) {
+            file.close();
+            loadCard(card.view(), p + 1);
+        }
+    }
+    close();
+}
+
+void ListWindow::loadCard(const CardView &card, int position)
+{
+    if (m_table.load)
+        m_table.load(card, position);
+}
+
+CardLoader ListWindow::loadInto(const QString &global)
+{
+    return [global](const CardView &card, int position) {
+        if (QWidget *w = WindowRegistry::find(global))
+            loadWholeCard(w, card, position);
+    };
+}
+
+CardLoader ListWindow::copyInto(const QString &global, const QList<QPair<QString, QString>> &fields)
+{
+    return [global, fields](const CardView &card, int) {
+        QWidget *w = WindowRegistry::find(global);
+        if (!w)
+            return;
+        for (const auto &f : fields)
+            if (QWidget *c = w->findChild<QWidget *>(f.first))
+                FieldRules::setTextOf(c, card.text(f.second));
+    };
+}

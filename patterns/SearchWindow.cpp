@@ -1,0 +1,177 @@
+#include "patterns/SearchWindow.h"
+
+#include "widgets/FieldRules.h"
+#include "core/ListLine.h"
+#include "widgets/Look.h"
+#include "core/TextRules.h"
+#include "platform/Platform.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <string_view>
+
+// --- SearchWindow ---------------------------------------------------------------------------
+
+QString SearchWindow::accessFailureText()
+{
+    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                          "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                          "installazione del programma.");
+}
+
+QString SearchWindow::countText(int n)
+{
+    return QStringLiteral("Il presente riepilogo contiene ") + QString::number(n) +
+           QStringLiteral(" schede.");
+}
+
+QString SearchWindow::waitText() { return QStringLiteral("Ricerca schede in corso. Attendere..."); }
+
+namespace {
+ListTable searchList(const SearchTable &table)
+{
+    ListTable l = table.list;
+    l.fill = ListTable::Fill::Never;
+    return l;
+}
+}  // namespace
+
+SearchWindow::SearchWindow(const SearchTable &table, QWidget *parent)
+    : ListWindow(searchList(table), parent), m_search(table)
+{
+    Look::gradient(this, Qt::black, Qt::white);
+
+    // The criteria panel lies over the results panel, which stays hidden until a search has run.
+    panAvvio = new QWidget(this);
+    panAvvio->setObjectName(QStringLiteral("panAvvio"));
+    auto *outer = static_cast<QVBoxLayout *>(layout());
+    outer->insertWidget(0, panAvvio);
+    panContainer->hide();
+    // The gradient frames the two panels, which are laid on a light ground for reading.
+    outer->setContentsMargins(14, 14, 14, 14);
+    for (QWidget *panel : {panAvvio, panContainer})
+        Look::solid(panel, QColor(255, 255, 255, 230));
+
+    auto *v = new QVBoxLayout(panAvvio);
+    v->setContentsMargins(24, 16, 24, 16);
+    for (const char *t : {"Immettere nei campi prescelti una o più parole consecutive presenti nelle "
+                          "schede da trovare e premere il pulsante Cerca.",
+                          "Lasciare in bianco tutti gli altri campi.",
+                          "Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."}) {
+        auto *l = new QLabel(QString::fromUtf8(t), panAvvio);
+        l->setWordWrap(true);
+        v->addWidget(l);
+    }
+
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(10);
+    const CardLayout &layout = *table.list.layout;
+    QList<QWidget *> chain;
+    for (int i = 0; i < table.criteria.size(); ++i) {
+        const SearchCriterion &c = table.criteria.at(i);
+        Q_ASSERT(layout.indexOf(QString::fromLatin1(c.field)) >= 0);
+        auto *label = new QLabel(QString::fromUtf8(c.label), panAvvio);
+        auto *edit = new QLineEdit(panAvvio);
+        const QString name = QString::fromLatin1(c.component);
+        edit->setObjectName(name);
+        grid->addWidget(label, i, 0);
+        grid->addWidget(edit, i, 1);
+        FieldRules::focusHighlight(edit, QStringLiteral("eff") + name.mid(3));
+        m_criteria.append(edit);
+        chain.append(edit);
+    }
+    v->addLayout(grid);
+    v->addStretch(1);
+    FieldRules::enterChain(chain, true);
+
+    lblAttendere = new QLabel(waitText(), panAvvio);
+    lblAttendere->setObjectName(QStringLiteral("lblAttendere"));
+    Look::textColour(lblAttendere, Look::darkCyan());
+    lblAttendere->hide();
+    v->addWidget(lblAttendere);
+    lblConta = new QLabel(panAvvio);
+    lblConta->setObjectName(QStringLiteral("lblConta"));
+    lblConta->hide();
+    lblMemory = new QLabel(panAvvio);
+    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory->hide();
+
+    auto *buttons = new QHBoxLayout;
+    btnAnnulla = new QPushButton(QStringLiteral("Chiudi"), panAvvio);
+    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
+    btnCerca = new QPushButton(QStringLiteral("Cerca"), panAvvio);
+    btnCerca->setObjectName(QStringLiteral("btnCerca"));
+    btnAnnulla->setAutoDefault(false);
+    btnCerca->setAutoDefault(false);
+    buttons->addWidget(btnAnnulla);
+    buttons->addStretch(1);
+    buttons->addWidget(btnCerca);
+    v->addLayout(buttons);
+
+    lblTrovate = addCountLine();
+    lblTrovate->setObjectName(QStringLiteral("lblTrovate"));
+
+    btnCerca->installEventFilter(this);
+    connect(btnCerca, &QPushButton::clicked, this, &SearchWindow::btnCercaClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &SearchWindow::btnAnnullaClick);
+}
+
+void SearchWindow::onShow()
+{
+    if (!m_criteria.isEmpty())
+        m_criteria.first()->setFocus();
+}
+
+void SearchWindow::onClose() { lblAttendere->hide(); }
+
+bool SearchWindow::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == btnCerca && e->type() == QEvent::MouseButtonPress)
+        btnCercaMouseDown();
+    return ListWindow::eventFilter(o, e);
+}
+
+void SearchWindow::btnCercaMouseDown() { lblAttendere->show(); }
+
+void SearchWindow::btnAnnullaClick() { close(); }
+
+void SearchWindow::btnCercaClick()
+{
+    const CardLayout &layout = *m_table.layout;
+    QList<int> fields;
+    QStringList texts;
+    for (int i = 0; i < m_search.criteria.size(); ++i) {
+        fields.append(layout.at(QString::fromLatin1(m_search.criteria.at(i).field)));
+        texts.append(m_criteria.at(i)->text());
+    }
+    const SearchCriteria criteria(fields, texts);
+    lblConta->setText(QString::number(criteria.count()));
+
+    if (!fillList([&criteria](const CardView &card) { return criteria.matches(card); })) {
+        Platform::plain(this, accessFailureText());
+        return;
+    }
+    lblTrovate->setText(countText(m_model->count()));
+    panContainer->show();
+    panAvvio->hide();
+    txtTrova->clear();
+    txtTrova->setFocus();
+}
+
+void SearchWindow::loadCard(const CardView &card, int position)
+{
+    const QString tag = Text::trimCodes(lblMemory->text());
+    for (const SearchTag &t : m_search.tags)
+        if (t.tag == tag) {
+            if (t.load)
+                t.load(card, position);
+            return;
+        }
+}

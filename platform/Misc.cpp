@@ -1,0 +1,12 @@
+#include "platform/Misc.h"
+
+#include "platform/Platform.h"
+
+QString TMisc::target(const QString &arg)
+{
+    if (arg.size() >= 2 && arg.startsWith(QLatin1Char('"')) && arg.endsWith(QLatin1Char('"')))
+        return arg.mid(1, arg.size() - 2);
+    return arg;
+}
+
+void TMisc::Open(const QString &arg) { Platform::services().openWithDefault(target(arg)); }

@@ -1,0 +1,264 @@
+#include "widgets/FieldRules.h"
+
+#include "core/TextRules.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+namespace FieldRules {
+
+namespace {
+
+bool isEnter(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+
+// The widget that receives the keys of `w`: the line edit inside an editable combo box.
+QWidget *keyTarget(QWidget *w)
+{
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        if (c->lineEdit())
+            return c->lineEdit();
+    return w;
+}
+
+// Installs a key or focus filter where the field's events pass. An editable combo box is its
+// line edit's focus proxy: it receives the keys and focus changes itself and hands them to the
+// line edit by a direct call that no filter of the line edit sees, so the filter goes on both.
+void installKeyFilter(QWidget *field, QObject *filter)
+{
+    field->installEventFilter(filter);
+    QWidget *t = keyTarget(field);
+    if (t != field)
+        t->installEventFilter(filter);
+}
+
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QWidget *from, QWidget *to) : QObject(from), m_to(to) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent *>(e))) {
+            if (m_to)
+                m_to->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_to;
+};
+
+class DigitsFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (e->type() == QEvent::ShortcutOverride)
+            return false;
+        switch (k->key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return false;
+        default:
+            break;
+        }
+        const QString t = k->text();
+        if (t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9'))
+            return false;
+        return true;  // swallowed
+    }
+};
+
+QString apply(const QString &s, int rules)
+{
+    QString r = s;
+    if (rules & Trim)
+        r = Text::trimCodes(r);
+    if (rules & Upper)
+        r = Text::upperAZ(r);
+    return r;
+}
+
+class KeyReleaseFilter : public QObject {
+public:
+    KeyReleaseFilter(QWidget *field, int rules) : QObject(field), m_field(field), m_rules(rules) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyRelease) {
+            const QString t = textOf(m_field);
+            const QString r = apply(t, m_rules);
+            if (r != t) {
+                auto *le = qobject_cast<QLineEdit *>(keyTarget(m_field));
+                const int pos = le ? le->cursorPosition() : 0;
+                setTextOf(m_field, r);
+                if (le)
+                    le->setCursorPosition(qMin(pos, int(r.size())));
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_field;
+    int m_rules;
+};
+
+class LeaveFilter : public QObject {
+public:
+    LeaveFilter(QWidget *field, int rules) : QObject(field), m_field(field), m_rules(rules) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusOut) {
+            const QString t = textOf(m_field);
+            const QString r = apply(t, m_rules);
+            if (r != t)
+                setTextOf(m_field, r);
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_field;
+    int m_rules;
+};
+
+// The yellow rectangle itself, painted directly: a style sheet per field would make every
+// record window slow to create.
+class HighlightFrame : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0xFF, 0xFF, 0x80));
+        p.fillRect(rect().adjusted(2, 2, -2, -2), QColor(0xFF, 0xFF, 0x00));
+    }
+};
+
+class HighlightFilter : public QObject {
+public:
+    HighlightFilter(QWidget *field, QFrame *eff) : QObject(field), m_field(field), m_eff(eff) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (!m_eff)
+            return false;
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            place();
+            m_eff->show();
+            break;
+        case QEvent::FocusOut:
+            m_eff->hide();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            place();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    void place()
+    {
+        m_eff->setGeometry(m_field->geometry().adjusted(-4, -4, 4, 4));
+        m_eff->stackUnder(m_field);
+    }
+
+private:
+    QWidget *m_field;
+    QPointer<QFrame> m_eff;
+};
+
+}  // namespace
+
+void enterMovesTo(QWidget *from, QWidget *to)
+{
+    installKeyFilter(from, new EnterFilter(from, to));
+}
+
+void enterChain(const QList<QWidget *> &chain, bool closed)
+{
+    for (int i = 0; i + 1 < chain.size(); ++i)
+        enterMovesTo(chain[i], chain[i + 1]);
+    if (closed && chain.size() > 1)
+        enterMovesTo(chain.last(), chain.first());
+}
+
+void digitsOnly(QWidget *field)
+{
+    installKeyFilter(field, new DigitsFilter(field));
+}
+
+void onKeyRelease(QWidget *field, int rules)
+{
+    installKeyFilter(field, new KeyReleaseFilter(field, rules));
+}
+
+void onLeave(QWidget *field, int rules)
+{
+    installKeyFilter(field, new LeaveFilter(field, rules));
+}
+
+QString textOf(const QWidget *w)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return c->isEditable() ? c->currentText() : c->currentText();
+    if (auto *m = qobject_cast<const QPlainTextEdit *>(w))
+        return m->toPlainText();
+    if (auto *m = qobject_cast<const QTextEdit *>(w))
+        return m->toPlainText();
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    return {};
+}
+
+void setTextOf(QWidget *w, const QString &text)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->setText(text);
+    else if (auto *c = qobject_cast<QComboBox *>(w))
+        c->setEditText(text);
+    else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+        m->setPlainText(text);
+    else if (auto *m = qobject_cast<QTextEdit *>(w))
+        m->setPlainText(text);
+    else if (auto *l = qobject_cast<QLabel *>(w))
+        l->setText(text);
+}
+
+QFrame *focusHighlight(QWidget *field, const QString &effName)
+{
+    QWidget *parent = field->parentWidget();
+    auto *eff = new HighlightFrame(parent);
+    eff->setObjectName(effName);
+    eff->setAttribute(Qt::WA_TransparentForMouseEvents);
+    eff->hide();
+    auto *filter = new HighlightFilter(field, eff);
+    keyTarget(field)->installEventFilter(filter);
+    if (keyTarget(field) != field)
+        field->installEventFilter(filter);
+    filter->place();
+    return eff;
+}
+
+}  // namespace FieldRules
