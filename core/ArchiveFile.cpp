@@ -40,13 +40,13 @@ bool ArchiveFile::fail(const QString &what)
     return false;
 }
 
-bool ArchiveFile::lock()
+bool ArchiveFile::lock(bool exclusive)
 {
     const int fd = m_file.handle();
     QElapsedTimer t;
     t.start();
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0)
             return true;
         if (errno != EWOULDBLOCK && errno != EINTR) {
             m_error = QStringLiteral("lock failed");
@@ -60,16 +60,37 @@ bool ArchiveFile::lock()
     }
 }
 
-bool ArchiveFile::open()
+bool ArchiveFile::open(Access access)
 {
     if (m_file.isOpen())
         return true;
     m_error.clear();
-    // ReadWrite creates a missing file; an existing one is kept as it is.
-    if (!m_file.open(QIODevice::ReadWrite))
+    // ReadWrite creates a missing file; an existing one is kept as it is. A reader creates a
+    // missing file the same way, then reads it like any other.
+    const bool write = access == Access::ReadWrite;
+    if (!write && !QFile::exists(m_path)) {
+        QFile create(m_path);
+        if (!create.open(QIODevice::ReadWrite)) {
+            m_error = QStringLiteral("create: ") + create.errorString();
+            return false;
+        }
+        create.close();
+    }
+    if (!m_file.open(write ? QIODevice::ReadWrite : QIODevice::ReadOnly))
         return fail(QStringLiteral("open"));
-    if (!lock()) {
+    if (!lock(write)) {
         m_file.close();
+        return false;
+    }
+    return true;
+}
+
+bool ArchiveFile::writable()
+{
+    if (!m_file.isOpen())
+        return fail(QStringLiteral("write"));
+    if (!m_file.isWritable()) {
+        m_error = QStringLiteral("write: archive opened for reading");
         return false;
     }
     return true;
@@ -111,8 +132,8 @@ bool ArchiveFile::read(int p, Card &out)
 
 bool ArchiveFile::update(int p, const Card &card)
 {
-    if (!m_file.isOpen())
-        return fail(QStringLiteral("write"));
+    if (!writable())
+        return false;
     if (p < 0 || p >= count()) {
         m_error = QStringLiteral("update beyond the last card");
         return false;
@@ -127,8 +148,8 @@ bool ArchiveFile::update(int p, const Card &card)
 
 bool ArchiveFile::append(const Card &card, int *newPosition)
 {
-    if (!m_file.isOpen())
-        return fail(QStringLiteral("write"));
+    if (!writable())
+        return false;
     // Under the lock the count is the file's true end; a trailing partial card is overwritten.
     const int n = count();
     const qint64 size = m_layout.size();

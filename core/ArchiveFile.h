@@ -2,10 +2,15 @@
 // An archive file: fixed-size cards of one layout, no header, addressed by 0-based position.
 //
 // Every operation of a handler runs between open() and close() (the destructor closes too):
-// open creates a missing file empty, and holds an exclusive advisory lock on the file until
-// close, so that two copies of the program on one archive never interleave their writes.
+// open creates a missing file empty, and holds an advisory lock on the file until close, so that
+// two copies of the program on one archive never interleave their writes: an opening for
+// writing locks out every other opening, an opening for reading only other openings for writing.
 // Every read and write is checked; a failure sets errorString() and returns false, and the
 // caller reports it.
+//
+// Only the operations that write a card (save) open for writing: navigation, scans, lists,
+// exports and searches open for reading, so that an archive the user may only read (a
+// read-only file, a copy on a read-only medium) can still be browsed, searched and exported.
 
 #include "core/CardLayout.h"
 
@@ -26,8 +31,13 @@ public:
     const CardLayout &layout() const { return m_layout; }
     const QString &path() const { return m_path; }
 
-    // Opens the file for reading and writing, creating it empty when it does not exist.
-    bool open();
+    enum class Access { Read, ReadWrite };
+    static constexpr Access Read = Access::Read;
+    static constexpr Access ReadWrite = Access::ReadWrite;
+
+    // Opens the file, creating it empty when it does not exist (both ways). A file opened for
+    // reading refuses update() and append().
+    bool open(Access access = Access::ReadWrite);
     bool isOpen() const { return m_file.isOpen(); }
     void close();
 
@@ -53,7 +63,8 @@ public:
 
 private:
     bool fail(const QString &what);
-    bool lock();
+    bool lock(bool exclusive);
+    bool writable();
 
     const CardLayout &m_layout;
     QString m_path;

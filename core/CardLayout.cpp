@@ -4,21 +4,12 @@
 
 #include <cstring>
 
-namespace {
-QString stripPrefix(const QString &component)
-{
-    for (const char *p : {"txt", "chk", "lbl", "opt", "cmb"})
-        if (component.startsWith(QLatin1String(p)) && component.size() > 3 && component.at(3).isUpper())
-            return component.mid(3);
-    return component;
-}
-}  // namespace
-
 CardLayout::CardLayout(const QString &typeName, std::initializer_list<FieldDef> fields,
-                       Attachments attachments)
+                       Attachments attachments, Shown texts, Shown attachmentTexts)
     : m_type(typeName)
 {
     QList<FieldDef> all(fields.begin(), fields.end());
+    const qsizetype tableFields = all.size();
     if (attachments != Attachments::None) {
         const SlotKind kind = attachments == Attachments::Slots ? SlotKind::Text : SlotKind::Chars;
         const int capacity = attachments == Attachments::Slots ? 250 : 251;
@@ -26,14 +17,16 @@ CardLayout::CardLayout(const QString &typeName, std::initializer_list<FieldDef> 
             all.append({c, kind, capacity});
     }
     int offset = 0;
-    for (const FieldDef &f : all) {
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const FieldDef &f = all.at(i);
         CardField cf;
         cf.component = QString::fromLatin1(f.component);
-        cf.name = stripPrefix(cf.component);
+        cf.name = Text::bareName(cf.component);
         cf.kind = f.kind;
         cf.capacity = f.capacity;
         cf.offset = offset;
         cf.slotSize = f.kind == SlotKind::Chars ? f.capacity : f.capacity + 1;
+        cf.shown = i < tableFields ? texts : attachmentTexts;
         offset += cf.slotSize;
         m_fields.append(cf);
     }
@@ -84,6 +77,11 @@ QString CardView::text(int i) const
 {
     const QByteArrayView s = trimmedSlot(i);
     return Text::fromWin1252(s.data(), int(s.size()));
+}
+
+QString CardView::shown(int i) const
+{
+    return m_layout->field(i).shown == Shown::AsStored ? raw(i) : text(i);
 }
 
 std::optional<bool> CardView::flag(int i) const

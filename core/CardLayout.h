@@ -9,6 +9,10 @@
 //  - Flag:  a Text slot of capacity 2 holding "Sì" (02 53 EC) or "No" (02 4E 6F).
 //  - Chars: a NUL-terminated array of `capacity` bytes, the NUL included; saved untrimmed and
 //           cut at capacity - 1, read up to the first NUL.
+//
+// How a window shows a field once read is the layout's too: trimmed (every length-prefixed
+// card), or as it stands in the card, blanks around it included (the yearly project and article
+// cards, which keep what was typed; see CardView::shown).
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -18,6 +22,9 @@
 #include <optional>
 
 enum class SlotKind { Text, Flag, Chars };
+
+// What a window shows of a field read from a card: its text trimmed, or as stored.
+enum class Shown { Trimmed, AsStored };
 
 struct FieldDef {
     const char *component;  // the window component that shows it: "txtCliente", "chkRicontatta"
@@ -32,6 +39,7 @@ struct CardField {
     int capacity;
     int offset;    // byte offset of the slot within the card
     int slotSize;  // capacity + 1 for Text and Flag, capacity for Chars
+    Shown shown = Shown::Trimmed;
 };
 
 class CardLayout {
@@ -41,8 +49,11 @@ public:
     // 251 bytes.
     enum class Attachments { None, Slots, Arrays };
 
+    // `texts` tells how the fields of the table are shown, `attachmentTexts` how the six
+    // attachment fields are.
     CardLayout(const QString &typeName, std::initializer_list<FieldDef> fields,
-               Attachments attachments = Attachments::None);
+               Attachments attachments = Attachments::None, Shown texts = Shown::Trimmed,
+               Shown attachmentTexts = Shown::Trimmed);
 
     const QString &typeName() const { return m_type; }
     int size() const { return m_size; }
@@ -72,9 +83,12 @@ public:
     // The field's text as stored (Text: its first L bytes, L clamped to the capacity; Chars: up
     // to the first NUL), decoded from Windows-1252, not trimmed.
     QString raw(int field) const;
-    // The field's text, decoded and trimmed: what a window shows.
+    // The field's text, decoded and trimmed (list lines, pickers, exports).
     QString text(int field) const;
     QString text(const QString &name) const { return text(m_layout->at(name)); }
+    // What a window shows of the field: its text trimmed, or as stored (raw) where the layout
+    // shows it so.
+    QString shown(int field) const;
     // The stored bytes of the field's text, not decoded (for fast scans).
     QByteArray bytes(int field) const;
     // The same bytes in place, without a copy; and without leading and trailing bytes of code 32
@@ -103,6 +117,7 @@ public:
     QString raw(int field) const { return view().raw(field); }
     QString text(int field) const { return view().text(field); }
     QString text(const QString &name) const { return view().text(name); }
+    QString shown(int field) const { return view().shown(field); }
     std::optional<bool> flag(int field) const { return view().flag(field); }
 
     // Stores a text: Text and Flag slots trimmed, then converted to Windows-1252 and cut to the

@@ -2,6 +2,9 @@
 
 #include "core/TextRules.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -81,6 +84,40 @@ void ExportGridModel::beginFill()
 void ExportGridModel::appendRow(int number, const QByteArray &block) { m_rows.push_back({number, block}); }
 
 void ExportGridModel::endFill() { endResetModel(); }
+
+void ExportGridModel::sortRows(int column)
+{
+    if (column < 0 || column >= m_columns.size() || m_rows.size() < 2)
+        return;
+    const int n = int(m_rows.size());
+    QStringList keys;
+    keys.reserve(n);
+    for (int r = 0; r < n; ++r)
+        keys.append(cell(r, column));
+    std::vector<int> order(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r)
+        order[size_t(r)] = r;
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](int a, int b) { return Text::listLess(keys.at(a), keys.at(b)); });
+
+    beginResetModel();
+    std::vector<Row> rows;
+    rows.reserve(size_t(n));
+    std::vector<int> newIndex(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        rows.push_back(std::move(m_rows[size_t(order[size_t(i)])]));
+        newIndex[size_t(order[size_t(i)])] = i;
+    }
+    m_rows = std::move(rows);
+    QHash<quint64, QString> edits;
+    for (auto e = m_edits.constBegin(); e != m_edits.constEnd(); ++e) {
+        const int row = int(e.key() >> 32);
+        const int col = int(e.key() & 0xFFFFFFFFu);
+        edits.insert(key(newIndex[size_t(row)], col), e.value());
+    }
+    m_edits = std::move(edits);
+    endResetModel();
+}
 
 int ExportGridModel::columnIndex(const QString &component) const
 {

@@ -47,6 +47,11 @@ public:
     void beginFill();
     void endFill();
 
+    // Orders the rows by the text of `column`, ascending, the letters a-z compared alike in
+    // either case (the order of the sorted lists, Text::compareListOrder). Whole rows move: the
+    // number in column 0 and a cell edited in the grid stay with their row.
+    void sortRows(int column);
+
     int columnIndex(const QString &component) const;
     // The text of a cell as the grid shows it.
     QString cell(int row, int column) const;

@@ -1,11 +1,11 @@
 #include "core/PasswordStore.h"
 
-#include "core/TextRules.h"
 #include "core/Environment.h"
+#include "core/SafeWrite.h"
+#include "core/TextRules.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace PasswordStore {
@@ -163,17 +163,9 @@ bool write(const QString &value)
     if (!readText(&text))
         return false;
     const QString updated = withValue(text, Section, Key, value);
-    QSaveFile f(path());
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    // Every byte must reach the new file before it replaces the old one: a short write (a full
-    // disk) is checked here, since the final commit does not look at the buffer's flush.
-    const QByteArray data = updated.toLatin1();
-    if (f.write(data) != data.size() || !f.flush()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    // Every byte must reach the new file before it replaces the old one (a full disk keeps the
+    // old store).
+    return SafeWrite::writeFile(path(), updated.toLatin1());
 }
 
 }  // namespace PasswordStore

@@ -1,7 +1,10 @@
 #include "core/Report.h"
 
 #include "core/Environment.h"
+#include "core/PdfInfo.h"
+#include "core/SafeWrite.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QJsonArray>
@@ -433,6 +436,11 @@ Block layOutBand(const ReportBand &band, const std::function<QString(const QStri
     Block block;
     block.height = std::max(band.heightMm() + moved, bottom);
     using It = Report::Item;
+    // The texts are painted after the shapes and pictures, each object's lines together and the
+    // objects in reading order (row by row, left to right), so that a label comes just before
+    // the value beside it in the document: text copied from a PDF, or read aloud, comes in the
+    // order in which the page is read, whatever the order of the template's objects.
+    std::vector<std::vector<It>> texts;
     for (const Laid &l : laid) {
         const ReportObject &o = *l.obj;
         const QRectF r = l.rect.translated(0, l.shift).adjusted(0, 0, 0, l.grown);
@@ -447,15 +455,18 @@ Block layOutBand(const ReportBand &band, const std::function<QString(const QStri
                 y = r.top() + (r.height() - content) / 2;
             else if (o.alignment() & Qt::AlignBottom)
                 y = r.bottom() - kPadY - content;
+            std::vector<It> lines;
             for (const QString &line : l.lines) {
                 It it = item(It::TextLine,
                              QRectF(r.left() + kPadX, y, std::max(0.0, r.width() - 2 * kPadX), l.lineHeight), o.colour());
                 it.text = line;
                 it.font = o.font();
                 it.align = o.alignment() & Qt::AlignHorizontal_Mask;
-                block.items.push_back(it);
+                lines.push_back(it);
                 y += l.lineHeight;
             }
+            if (!lines.empty())
+                texts.push_back(std::move(lines));
             if (o.frame().isValid())
                 block.items.push_back(item(It::Frame, r, o.frame(), o.frameWidthMm()));
             break;
@@ -478,6 +489,22 @@ Block layOutBand(const ReportBand &band, const std::function<QString(const QStri
             break;
         }
     }
+    // Reading order of the text objects, by the middle of their first lines: those within a
+    // millimetre of each other share a row, read left to right.
+    const auto middle = [](const std::vector<It> &t) { return t.front().rect.center().y(); };
+    std::stable_sort(texts.begin(), texts.end(),
+                     [&](const std::vector<It> &a, const std::vector<It> &b) { return middle(a) < middle(b); });
+    for (size_t i = 0; i < texts.size();) {
+        size_t j = i + 1;
+        while (j < texts.size() && middle(texts[j]) - middle(texts[i]) < 1.0)
+            ++j;
+        std::stable_sort(texts.begin() + i, texts.begin() + j, [](const std::vector<It> &a, const std::vector<It> &b) {
+            return a.front().rect.left() < b.front().rect.left();
+        });
+        i = j;
+    }
+    for (const std::vector<It> &t : texts)
+        block.items.insert(block.items.end(), t.begin(), t.end());
     return block;
 }
 
@@ -732,8 +759,13 @@ bool Report::exportPdf(const QString &path)
         m_error = file.errorString();
         return false;
     }
+    // The document is made in memory first: its information dictionary gets the author and the
+    // subject, which QPdfWriter does not write, before a byte reaches the file.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setTitle(m_pdfTitle);
         writer.setCreator(m_pdfCreator);
         writer.setResolution(kMeasureDpi);
@@ -757,16 +789,26 @@ bool Report::exportPdf(const QString &path)
             return false;
         }
     }
+    QList<QPair<QByteArray, QString>> info;
+    if (!m_pdfAuthor.isEmpty())
+        info.append({QByteArrayLiteral("Author"), m_pdfAuthor});
+    if (!m_pdfSubject.isEmpty())
+        info.append({QByteArrayLiteral("Subject"), m_pdfSubject});
+    const QByteArray complete = PdfInfo::withEntries(pdf, info);
+    if (complete.isEmpty() && !info.isEmpty())
+        qWarning("Report: the PDF's information dictionary was not found; author and subject are left out");
+    const QByteArray &bytes = complete.isEmpty() ? pdf : complete;
+    if (pdf.isEmpty() || file.write(bytes) != bytes.size()) {
+        m_error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
     if (file.error() != QFileDevice::NoError || file.size() == 0) {
         m_error = file.errorString();
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        m_error = file.errorString();
-        return false;
-    }
-    return true;
+    return SafeWrite::commit(file, &m_error);
 }
 
 // --- text for tests and the recorder --------------------------------------------------------

@@ -1,8 +1,7 @@
 #include "core/RtfSheet.h"
 
+#include "core/SafeWrite.h"
 #include "core/TextRules.h"
-
-#include <QSaveFile>
 
 namespace RtfSheet {
 
@@ -78,16 +77,6 @@ QByteArray build(const QString &title, const QList<Field> &fields)
     return out;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
-}
+bool writeFile(const QString &path, const QByteArray &bytes) { return SafeWrite::writeFile(path, bytes); }
 
 }  // namespace RtfSheet

@@ -1,5 +1,6 @@
 #include "core/SpreadsheetFile.h"
 
+#include "core/SafeWrite.h"
 #include "core/TextRules.h"
 
 #include <QBuffer>
@@ -42,8 +43,13 @@ const char kHead2[] =
     "</head>"
     "<body>"
     "<table x:str>";
+// Every cell carries, beside the spreadsheet format's own attributes, LibreOffice's number
+// format "text" (which Excel ignores): without it LibreOffice reads "0511234567" as a number and
+// drops its zero, reads "1.000,50" as an amount and runs "=1+1" as a formula, whatever the table's
+// x:str says. With it every cell stays the text that the grid held.
+const char kTextFormat[] = " sdnum=\"1040;0;@\">";  // ends the cell's tag
 const char kHeaderCell[] = "<td style=\"text-align: left; font-weight: bold;\" width=";
-const char kCell[] = "<td style=\"text-align: left;\">";
+const char kCell[] = "<td style=\"text-align: left;\"";
 const char kTail[] = "</table></body></html>";
 
 void appendEscaped(QByteArray &out, const QString &text)
@@ -131,7 +137,7 @@ bool write(QIODevice &out, const QString &sheet, const QList<Column> &columns, i
     b.append(kHead2);
     b.append("<tr>");
     for (const Column &c : columns) {
-        b.append(kHeaderCell).append(QByteArray::number(c.width)).append('>');
+        b.append(kHeaderCell).append(QByteArray::number(c.width)).append(kTextFormat);
         appendEscaped(b, c.header);
         b.append("</td>");
     }
@@ -139,7 +145,7 @@ bool write(QIODevice &out, const QString &sheet, const QList<Column> &columns, i
     for (int r = 0; r < rows; ++r) {
         b.append("<tr>");
         for (int c = 0; c < columns.size(); ++c) {
-            b.append(kCell);
+            b.append(kCell).append(kTextFormat);
             appendEscaped(b, Text::trimCodes(cell(r, c)));
             b.append("</td>");
         }
@@ -176,12 +182,7 @@ bool save(const QString &path, const QString &sheet, const QList<Column> &column
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return SafeWrite::commit(file, error);
 }
 
 }  // namespace SpreadsheetFile

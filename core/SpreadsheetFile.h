@@ -3,7 +3,10 @@
 // table (a bold header row, then one row per grid row), in Windows-1252, written as one single
 // line. Every text written between tags is escaped: "&", "<" and ">" as entities, a character
 // outside Windows-1252 as a numeric character reference, so that a cell reaches the
-// spreadsheet whole.
+// spreadsheet whole. Every cell, header cells too, also carries LibreOffice's text format
+// (sdnum="1040;0;@", ignored by Excel), so that LibreOffice keeps each cell as the text written
+// (leading zeros, long digit strings, amounts, a leading "=") instead of reading it as a number
+// or a formula.
 
 #include <QByteArray>
 #include <QList>

@@ -63,6 +63,16 @@ bool isAllDigits(const QString &s)
     return true;
 }
 
+QString bareName(const QString &component)
+{
+    if (component.size() < 4 || !component.at(3).isUpper())
+        return component;
+    for (int i = 0; i < 3; ++i)
+        if (component.at(i).unicode() < u'a' || component.at(i).unicode() > u'z')
+            return component;
+    return component.mid(3);
+}
+
 int compareListOrder(const QString &a, const QString &b, qsizetype from)
 {
     const qsizetype n = qMin(a.size(), b.size());

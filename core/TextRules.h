@@ -17,8 +17,14 @@ QByteArrayView trimBytes(QByteArrayView s);
 QString upperAZ(const QString &s);
 QString lowerAZ(const QString &s);
 
-// True when every character is a digit 0-9 (the empty text counts as true).
+// True when every character is a digit 0-9 (the empty text counts as true): IsStrANumber, the
+// digit test of the tax-code buttons.
 bool isAllDigits(const QString &s);
+
+// A component's name without its three-letter prefix: "txtCliente" -> "Cliente",
+// "chkRicontatta" -> "Ricontatta". A name that does not start with three small letters a-z and a
+// capital is returned as it is.
+QString bareName(const QString &component);
 
 // Order of the sorted list boxes: character by character by code, after folding a-z to capitals.
 // `from` skips a beginning already known to fold alike in both texts.

@@ -1,9 +1,11 @@
 #include "dialogs/AllegaCartella.h"
 
+#include "widgets/CardBinding.h"
 #include "widgets/ClickImage.h"
 #include "widgets/Look.h"
 #include "core/TextRules.h"
 #include "widgets/DialogFrame.h"
+#include "widgets/Pictures.h"
 #include "platform/Misc.h"
 #include "platform/Platform.h"
 #include "platform/WindowRegistry.h"
@@ -104,8 +106,9 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent) : QDialog(parent)
         auto *desc = new QLineEdit(shp[i]);
         desc->setObjectName(name2("txtDesc", n));
         desc->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
-        // The description's slot on the card holds 250 characters: no more can be typed.
-        desc->setMaxLength(kSlotLength);
+        // The description's slot on the card holds 250 characters: no more can be typed or
+        // pasted (a paste brings in what fits).
+        CardBinding::limitTyping(desc, kSlotLength);
 
         auto *grid = new QGridLayout(shp[i]);
         grid->addWidget(pathLabel[i], 0, 0, 1, 4);

@@ -21,12 +21,10 @@ void run(QWidget *owner, const QString &value, QLineEdit *Dialog::*field)
 }
 }  // namespace
 
-bool IsStrANumber(const QString &s) { return Text::isAllDigits(s); }
-
 void taxCode(QWidget *owner, const QString &value)
 {
     const QString v = Text::trimCodes(value);
-    if (!v.isEmpty() && IsStrANumber(v))
+    if (!v.isEmpty() && Text::isAllDigits(v))
         run(owner, v, &TfrmPartitaIva::txtPartitaIva);
     else
         run(owner, v, &TfrmCodFisc::txtCodFisc);

@@ -11,8 +11,4 @@ void taxCode(QWidget *owner, const QString &value);
 void vatNumber(QWidget *owner, const QString &value);
 void card(QWidget *owner, const QString &value);
 void iban(QWidget *owner, const QString &value);
-
-// True when every character is a digit 0-9 (the empty text too; the tax-code button decides
-// the empty case first).
-bool IsStrANumber(const QString &s);
 }  // namespace CheckButtons

@@ -1,11 +1,13 @@
 #include "dialogs/CheckDialog.h"
 
-#include "widgets/Picture.h"
+#include "widgets/PictureView.h"
 
+#include "widgets/CardBinding.h"
 #include "widgets/ClickImage.h"
 #include "core/Formats.h"
 #include "widgets/Look.h"
 #include "widgets/DialogFrame.h"
+#include "widgets/Pictures.h"
 #include "platform/Platform.h"
 
 #include <QFrame>
@@ -33,6 +35,8 @@ CheckDialog::CheckDialog(QWidget *parent, const Setup &s) : QDialog(parent)
     lblTitolo = new QLabel(s.instruction, this);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
     lblTitolo->setFont(Look::font(QStringLiteral("Arial"), 12));
+    // The instruction keeps clear of the window's edges and of the strip below it.
+    lblTitolo->setContentsMargins(8, 6, 8, 6);
     Look::textColour(lblTitolo, Qt::white);
 
     // The field and "Controlla" on a midnight-blue-to-white strip.
@@ -43,7 +47,10 @@ CheckDialog::CheckDialog(QWidget *parent, const Setup &s) : QDialog(parent)
     m_field = new QLineEdit(strip);
     m_field->setObjectName(QString::fromLatin1(s.fieldName));
     m_field->setFont(Look::font(QStringLiteral("Courier New"), 20, true));
-    m_field->setMaxLength(s.maxLength);
+    // The limit holds for typing only: a value handed in by the calling window arrives whole,
+    // so that a value too long is seen and gets the length warning instead of being cut to a
+    // length that may pass the check.
+    CardBinding::limitTyping(m_field, s.maxLength);
     m_field->setMinimumWidth(QFontMetrics(m_field->font()).horizontalAdvance(QLatin1Char('W'))
                              * (s.maxLength + 1));
     btnControlla = DialogFrame::button(strip, "btnControlla", QStringLiteral("Controlla"));
@@ -53,6 +60,7 @@ CheckDialog::CheckDialog(QWidget *parent, const Setup &s) : QDialog(parent)
     btnChiudi = DialogFrame::button(this, "btnChiudi", QStringLiteral("Chiudi"));
 
     auto *main = new QVBoxLayout(this);
+    main->setContentsMargins(16, 14, 16, 14);
     main->addWidget(logoPanel);
     main->addWidget(lblTitolo);
     main->addWidget(strip);

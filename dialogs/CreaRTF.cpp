@@ -5,6 +5,8 @@
 #include "widgets/ClickImage.h"
 #include "core/TextRules.h"
 #include "widgets/DialogFrame.h"
+#include "widgets/Pictures.h"
+#include "widgets/PictureView.h"
 #include "platform/Misc.h"
 #include "core/RtfSheet.h"
 #include "platform/Platform.h"

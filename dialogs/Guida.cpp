@@ -11,11 +11,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 VELMORA_WINDOW(TfrmGuida, frmGuida)
 
-TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent)
+TfrmGuida::TfrmGuida(QWidget *parent) : Showing<QDialog>(parent)
 {
     setObjectName(QStringLiteral("frmGuida"));
     ShellLook::fixedWindow(this, QSize(820, 640), QStringLiteral(" Guida all'utilizzo del software"));
@@ -50,6 +49,8 @@ TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent)
 
     btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
     btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
+    // Return in the text does not close the viewer; on the focused button it does.
+    btnChiudi->setAutoDefault(false);
     btnChiudi->setGeometry(690, 586, 110, 32);
 
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
@@ -63,12 +64,7 @@ void TfrmGuida::setHelp(const QString &title, const QString &text)
     txtGuida->setPlainText(text);
 }
 
-void TfrmGuida::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        ShellLook::centre(this);
-}
+void TfrmGuida::shown() { ShellLook::centre(this); }
 
 void TfrmGuida::btnChiudiClick() { close(); }
 

@@ -2,6 +2,8 @@
 // The help viewer: a title and a help text supplied by the calling window, and a link to the
 // PDF manual beside the executable.
 
+#include "widgets/Showing.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -10,7 +12,7 @@ class QPushButton;
 class ClickImage;
 class LinkLabel;
 
-class TfrmGuida : public QDialog {
+class TfrmGuida : public Showing<QDialog> {
     Q_OBJECT
 public:
     explicit TfrmGuida(QWidget *parent = nullptr);
@@ -29,7 +31,7 @@ public slots:
     void lnkWebClick();
 
 protected:
-    void showEvent(QShowEvent *e) override;
+    void shown() override;
 };
 
 extern TfrmGuida *frmGuida;

@@ -4,6 +4,7 @@
 
 #include "widgets/ClickImage.h"
 #include "widgets/FieldRules.h"
+#include "widgets/Pictures.h"
 #include "core/Formats.h"
 #include "core/TextRules.h"
 #include "core/Report.h"
@@ -49,7 +50,9 @@ void put(Reports::Report &report, const QString &name, const QString &text, QStr
 // message has been shown and the result is false.
 bool load(Reports::Report &report, const Sheet &sheet, QWidget *window, bool preview)
 {
-    if (!report.load(sheet.templatePath)) {
+    const bool loaded = sheet.templateJson.isEmpty() ? report.load(sheet.templatePath)
+                                                     : report.loadJson(sheet.templateJson);
+    if (!loaded) {
         Platform::plain(window, preview ? previewFailedText(report.errorString())
                                         : printFailedText(report.errorString()));
         return false;
@@ -102,11 +105,11 @@ QStringList fill(Reports::Report &report, const Sheet &sheet, const QWidget *win
     return missing;
 }
 
-void print(QWidget *window, const Sheet &sheet)
+bool print(QWidget *window, const Sheet &sheet)
 {
     Reports::Report report;
-    if (load(report, sheet, window, false))
-        reportOutcome(window, Platform::services().printReport(window, report));
+    return load(report, sheet, window, false)
+           && reportOutcome(window, Platform::services().printReport(window, report));
 }
 
 void preview(QWidget *window, const Sheet &sheet)

@@ -10,6 +10,7 @@
 
 #include "platform/Platform.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QList>
 #include <QPageLayout>
@@ -49,6 +50,7 @@ struct Row {
 
 struct Sheet {
     QString templatePath;                    // ":/reports/..."
+    QByteArray templateJson;                 // the template itself, when composed in code (wins)
     QString titleObject = QStringLiteral("txtTitolo");
     QString title;                           // empty: the template's own title
     // Numbered rows: "%1" becomes the row's two-digit number, from 01.
@@ -74,8 +76,9 @@ QString value(const QWidget *window, const QList<Part> &parts);
 // Returns the names of the objects that the template lacks (empty when every one was found).
 QStringList fill(Reports::Report &report, const Sheet &sheet, const QWidget *window);
 
-// The three commands. `window` is the archive window; messages are shown over it.
-void print(QWidget *window, const Sheet &sheet);
+// The three commands. `window` is the archive window; messages are shown over it. Printing
+// tells whether the report reached the printer (or the user chose not to print).
+bool print(QWidget *window, const Sheet &sheet);
 void preview(QWidget *window, const Sheet &sheet);
 // Writes `fileName` in the program folder, replacing an earlier file without a question; then
 // asks `question` and, unless the answer is No, opens the file (its full path in double quotes).

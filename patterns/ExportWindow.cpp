@@ -4,6 +4,7 @@
 #include "dialogs/Help.h"
 
 #include "core/ArchiveFile.h"
+#include "core/ArchiveTexts.h"
 #include "widgets/ClickImage.h"
 #include "core/ExportGridModel.h"
 #include "core/Formats.h"
@@ -12,9 +13,10 @@
 #include "widgets/Look.h"
 #include "core/SpreadsheetFile.h"
 #include "platform/Platform.h"
+#include "widgets/Pictures.h"
+#include "widgets/PictureView.h"
 
 #include <QHBoxLayout>
-#include <QShowEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
@@ -71,7 +73,7 @@ QString ExportWindow::failureText()
 
 QString ExportWindow::initialInfo() { return QStringLiteral("Esportazione archivio in Microsoft Excel."); }
 
-ExportWindow::ExportWindow(const ExportTable &table, QWidget *parent) : QDialog(parent), m_table(table)
+ExportWindow::ExportWindow(const ExportTable &table, QWidget *parent) : Showing<QDialog>(parent), m_table(table)
 {
     Formats::apply();
     setWindowTitle(table.caption);
@@ -150,18 +152,14 @@ ExportWindow::ExportWindow(const ExportTable &table, QWidget *parent) : QDialog(
     connect(cmdEsci, &ClickImage::clicked, this, &ExportWindow::cmdEsciClick);
 }
 
-QString ExportWindow::archivePath() const { return ArchiveFile::locate(m_table.archiveFile); }
-
-void ExportWindow::showEvent(QShowEvent *e)
+void ExportWindow::FormShow()
 {
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
+    m_fillFailed = !fillGrid();
+    if (m_fillFailed)
+        Platform::plain(this, ArchiveTexts::accessFailure());
 }
 
-void ExportWindow::FormShow() { fillGrid(); }
-
-void ExportWindow::fillGrid()
+bool ExportWindow::fillGrid()
 {
     const CardLayout &layout = *m_table.layout;
     // Each column's fields, resolved once.
@@ -175,12 +173,13 @@ void ExportWindow::fillGrid()
 
     m_model->beginFill();
     ArchiveFile file(layout, archivePath());
-    if (file.open()) {
+    bool ok = file.open(ArchiveFile::Read);
+    if (ok) {
         m_model->reserve(file.count());
         ExportGridModel::RowBuilder row(int(m_table.columns.size()));
         QByteArray joined;
         int number = 0;
-        file.scan([&](const CardView &card, int) {
+        ok = file.scan([&](const CardView &card, int) {
             if (m_table.filter && !m_table.filter(card))
                 return true;
             row.begin();
@@ -210,6 +209,7 @@ void ExportWindow::fillGrid()
     }
     file.close();
     m_model->endFill();
+    return ok;
 }
 
 void ExportWindow::commitEditor() { m_delegate->commitOpenEditor(); }
@@ -218,6 +218,11 @@ void ExportWindow::cmdEsportaClick()
 {
     // What is being typed in a cell belongs to the grid before it is written.
     commitEditor();
+    // A grid that is not the whole archive is never written over the last export.
+    if (m_fillFailed) {
+        Platform::plain(this, ArchiveTexts::accessFailure());
+        return;
+    }
     if (!Platform::question(this, firstQuestion()))
         return;
 

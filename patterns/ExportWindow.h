@@ -5,7 +5,9 @@
 // questions, the failure message, the opening of the file, the help and the hints in `panInfo`.
 // Each archive's export window states only its ExportTable.
 
+#include "core/ArchiveSource.h"
 #include "core/CardLayout.h"
+#include "widgets/Showing.h"
 
 #include <QDialog>
 #include <QList>
@@ -38,7 +40,7 @@ struct ExportTable {
 
     QString caption;
     const CardLayout *layout = nullptr;
-    QString archiveFile;  // "Contatti.pro"
+    ArchiveSource archive;  // ArchiveSource::fixed("Contatti.pro"), or a record window's label
     QString exportFile;   // "Contatti.xls"
     QString sheet;        // "Riepilogo Contatti"
     // Columns 1.. of the grid; column 0, the row number "N.", comes first by itself.
@@ -50,7 +52,7 @@ struct ExportTable {
     std::function<bool(const CardView &)> filter;
 };
 
-class ExportWindow : public QDialog {
+class ExportWindow : public Showing<QDialog> {
     Q_OBJECT
 public:
     explicit ExportWindow(const ExportTable &table, QWidget *parent = nullptr);
@@ -70,13 +72,15 @@ public slots:
     void cmdEsciClick();
 
 protected:
-    virtual QString archivePath() const;
-    // Fills the grid from the archive; a failure ends it silently with the rows read so far.
-    virtual void fillGrid();
+    // The archive file's full path, as the table's source names it now.
+    QString archivePath() const { return m_table.archive.path(); }
+    // Fills the grid from the archive (opened for reading). Returns false when the archive could
+    // not be opened or read; the rows read before the failure stay.
+    virtual bool fillGrid();
     // Closes a cell editor still open, keeping what was typed in it.
     void commitEditor();
 
-    void showEvent(QShowEvent *e) override;
+    void shown() override { FormShow(); }
 
     ExportTable m_table;
     ExportGridModel *m_model = nullptr;
@@ -87,4 +91,7 @@ protected:
     QLabel *panInfo = nullptr;
     class Delegate;
     Delegate *m_delegate = nullptr;
+    // The last filling could not read the whole archive: the grid is not the archive, and an
+    // export would replace the last good file with it.
+    bool m_fillFailed = false;
 };

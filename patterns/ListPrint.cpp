@@ -8,7 +8,7 @@
 namespace ListPrint {
 
 namespace {
-// Height of one list line in the frxReport, in frxReport units.
+// Height of one list line of the list report, in report units (96 per inch).
 constexpr double kLineHeight = 12.822;
 // How much taller than the text the band is.
 constexpr double kBandExtra = 10;
@@ -16,12 +16,12 @@ constexpr double kBandExtra = 10;
 
 void print(QWidget *parent, const QString &title, const QStringList &lines)
 {
-    Reports::Report frxReport(QStringLiteral(":/reports/riepilogo.json"));
-    Reports::ReportObject *titolo = frxReport.findObject(QStringLiteral("txtTitolo"));
-    Reports::ReportObject *riepilogo = frxReport.findObject(QStringLiteral("txtRiepilogo"));
-    Reports::ReportBand *band = frxReport.findBand(QStringLiteral("MasterData"));
-    if (!frxReport.isValid() || !titolo || !riepilogo || !band) {
-        Platform::plain(parent, CardPrint::printFailedText(frxReport.errorString()));
+    Reports::Report report(QStringLiteral(":/reports/riepilogo.json"));
+    Reports::ReportObject *titolo = report.findObject(QStringLiteral("txtTitolo"));
+    Reports::ReportObject *riepilogo = report.findObject(QStringLiteral("txtRiepilogo"));
+    Reports::ReportBand *band = report.findBand(QStringLiteral("MasterData"));
+    if (!report.isValid() || !titolo || !riepilogo || !band) {
+        Platform::plain(parent, CardPrint::printFailedText(report.errorString()));
         return;
     }
     titolo->setText(title);
@@ -30,9 +30,9 @@ void print(QWidget *parent, const QString &title, const QStringList &lines)
         riepilogo->addLine(line);
     riepilogo->setHeight(lines.size() * kLineHeight);
     band->setHeight(riepilogo->height() + kBandExtra);
-    frxReport.setVariable(QStringLiteral("DATE"), Formats::shortDate(Platform::now().date()));
-    frxReport.prepare();
-    CardPrint::reportOutcome(parent, Platform::services().printReport(parent, frxReport));
+    report.setVariable(QStringLiteral("DATE"), Formats::shortDate(Platform::now().date()));
+    report.prepare();
+    CardPrint::reportOutcome(parent, Platform::services().printReport(parent, report));
 }
 
 }  // namespace ListPrint

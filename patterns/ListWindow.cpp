@@ -1,6 +1,7 @@
 #include "patterns/ListWindow.h"
 
 #include "core/ArchiveFile.h"
+#include "core/ArchiveTexts.h"
 #include "widgets/CardBinding.h"
 #include "widgets/FieldRules.h"
 #include "core/Formats.h"
@@ -13,8 +14,6 @@
 #include "platform/WindowRegistry.h"
 
 #include <QEvent>
-#include <QHideEvent>
-#include <QShowEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,7 +73,7 @@ QString ListWindow::emptyListText()
     return QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 }
 
-ListWindow::ListWindow(const ListTable &table, QWidget *parent) : QDialog(parent), m_table(table)
+ListWindow::ListWindow(const ListTable &table, QWidget *parent) : Showing<QDialog>(parent), m_table(table)
 {
     Formats::apply();
     setWindowTitle(table.caption);
@@ -160,13 +159,11 @@ QLabel *ListWindow::addCountLine()
     return l;
 }
 
-QString ListWindow::archivePath() const { return ArchiveFile::locate(m_table.archiveFile); }
-
 bool ListWindow::fillList(const std::function<bool(const CardView &)> &accept)
 {
     CardListModel::Lines lines;
     ArchiveFile file(*m_table.layout, archivePath());
-    bool ok = file.open();
+    bool ok = file.open(ArchiveFile::Read);
     if (ok) {
         const ListLine &line = *m_table.line;
         // Room for a line of every card at once: the block is not copied while it grows.
@@ -187,20 +184,6 @@ bool ListWindow::fillList(const std::function<bool(const CardView &)> &accept)
     return ok;
 }
 
-void ListWindow::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
-}
-
-void ListWindow::hideEvent(QHideEvent *e)
-{
-    QDialog::hideEvent(e);
-    if (!e->spontaneous())
-        FormClose();
-}
-
 void ListWindow::FormShow()
 {
     m_findKey.clear();
@@ -210,8 +193,11 @@ void ListWindow::FormShow()
 
 void ListWindow::onShow()
 {
-    if (m_table.fill == ListTable::Fill::OnShow)
-        fillList();
+    // A list that could not read its archive says so, as the search does, rather than look like
+    // an archive without cards. (A list built while the program starts stays silent: no window
+    // is shown then.)
+    if (m_table.fill == ListTable::Fill::OnShow && !fillList())
+        Platform::plain(this, ArchiveTexts::accessFailure());
     txtTrova->setFocus();
 }
 
@@ -272,7 +258,7 @@ void ListWindow::lstRecordsDblClick()
     if (p >= 0) {
         ArchiveFile file(*m_table.layout, archivePath());
         Card card(*m_table.layout);
-        if (file.open() && file.read(p, card)) {
+        if (file.open(ArchiveFile::Read) && file.read(p, card)) {
             file.close();
             loadCard(card.view(), p + 1);
         }

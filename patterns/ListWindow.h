@@ -8,8 +8,10 @@
 // Each line keeps the position of its card: the double click loads the card that the line stands
 // for (among identical lines, the one stored last), and never a card that the list left out.
 
+#include "core/ArchiveSource.h"
 #include "core/CardLayout.h"
 #include "core/CardListModel.h"
+#include "widgets/Showing.h"
 
 #include <QDialog>
 #include <QList>
@@ -30,21 +32,22 @@ using CardLoader = std::function<void(const CardView &card, int position)>;
 struct ListTable {
     QString caption;
     const CardLayout *layout = nullptr;
-    QString archiveFile;  // the archive's file name beside the executable ("Contatti.pro")
+    ArchiveSource archive;  // ArchiveSource::fixed("Contatti.pro"), or a record window's label
     const ListLine *line = nullptr;
     // The cards the window lists (empty: every card).
     std::function<bool(const CardView &)> filter;
     QString printTitle;
     int itemWidth = 1600;
     // When the list is built: on every showing (list windows), when the window is created
-    // (lists that their archive builds at start-up; built from `archiveFile`, since the
-    // constructor cannot reach an override of archivePath()), or by the window itself (search
-    // windows).
+    // (lists that their archive builds at start-up), or by the window itself (search windows).
     enum class Fill { OnShow, OnCreate, Never } fill = Fill::OnShow;
+    // The count line of the windows that have one (the search windows), %1 standing for the
+    // number of lines: "Il presente elenco contiene %1 schede." in some archives.
+    QString countLine = QStringLiteral("Il presente riepilogo contiene %1 schede.");
     CardLoader load;
 };
 
-class ListWindow : public QDialog {
+class ListWindow : public Showing<QDialog> {
     Q_OBJECT
 public:
     explicit ListWindow(const ListTable &table, QWidget *parent = nullptr);
@@ -69,10 +72,11 @@ public slots:
     void lstRecordsDblClick();
 
 protected:
-    // The archive file's full path (yearly archives name theirs otherwise).
-    virtual QString archivePath() const;
-    // Builds the list: every card that the window's filter and `accept` take, in list order.
-    // Returns false on an access failure; the lines gathered before it stay.
+    // The archive file's full path, as the table's source names it now.
+    QString archivePath() const { return m_table.archive.path(); }
+    // Builds the list: every card that the window's filter and `accept` take, in list order
+    // (the archive opened for reading). Returns false on an access failure; the lines gathered
+    // before it stay. The caller reports the failure: showing does, creation does not.
     bool fillList(const std::function<bool(const CardView &)> &accept = {});
     // What the double click does with the chosen card: the table's loader.
     virtual void loadCard(const CardView &card, int position);
@@ -86,8 +90,8 @@ protected:
     void selectRow(int row);
     int selectedRow() const;
 
-    void showEvent(QShowEvent *e) override;
-    void hideEvent(QHideEvent *e) override;
+    void shown() override { FormShow(); }
+    void hidden() override { FormClose(); }
 
     ListTable m_table;
     CardListModel *m_model = nullptr;

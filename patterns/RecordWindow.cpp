@@ -4,43 +4,26 @@
 #include "dialogs/Help.h"
 
 #include "core/ArchiveFile.h"
+#include "core/ArchiveTexts.h"
+#include "core/Formats.h"
+#include "core/TextRules.h"
+#include "patterns/RecordBuilder.h"
+#include "patterns/RecordParts.h"
+#include "platform/WindowRegistry.h"
 #include "widgets/CardBinding.h"
 #include "widgets/ClickImage.h"
 #include "widgets/FieldRules.h"
-#include "core/Formats.h"
 #include "widgets/Hints.h"
-#include "widgets/Look.h"
-#include "widgets/Picture.h"
-#include "core/TextRules.h"
-#include "platform/WindowRegistry.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QMap>
-#include <QScrollArea>
-#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QShowEvent>
 #include <QTextEdit>
 
 namespace {
-
-// The attachment labels in the order the attachments dialog takes them.
-const QStringList &attachmentLabels()
-{
-    static const QStringList names = {
-        QStringLiteral("lblFile01"), QStringLiteral("lblDesc01"), QStringLiteral("lblFile02"),
-        QStringLiteral("lblDesc02"), QStringLiteral("lblFile03"), QStringLiteral("lblDesc03"),
-    };
-    return names;
-}
 
 bool isEditField(const QWidget *w)
 {
@@ -48,48 +31,29 @@ bool isEditField(const QWidget *w)
            qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w);
 }
 
-// The field's name without its prefix: "txtCliente" -> "Cliente".
-QString bareName(const QString &component)
-{
-    return component.size() > 3 && component.at(3).isUpper() ? component.mid(3) : component;
-}
-
 }  // namespace
-
-// --- texts ---------------------------------------------------------------------------------
-
-QString RecordWindow::accessFailureText()
-{
-    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                          "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                          "installazione del programma.");
-}
-QString RecordWindow::emptyArchiveText() { return QStringLiteral("L'archivio non contiene nessuna scheda."); }
-QString RecordWindow::updatedText()
-{
-    return QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-}
-QString RecordWindow::insertedText() { return QStringLiteral("La scheda corrente è stata inserita in archivio."); }
-QString RecordWindow::duplicateNeedsSavedText()
-{
-    return QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che "
-                          "questa è stata inserita in archivio.");
-}
-QString RecordWindow::duplicatedText()
-{
-    return QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-                          "Al termine premere Salva per inserire la scheda in archivio.");
-}
 
 // --- set-up --------------------------------------------------------------------------------
 
-RecordWindow::RecordWindow(QWidget *parent) : QWidget(parent) {}
+RecordWindow::RecordWindow(QWidget *parent) : Showing<QWidget>(parent) {}
+
+void RecordWindow::buildLayout(const RecordLayout &layout)
+{
+    m_layoutHints = RecordBuilder(this).build(layout);
+}
 
 void RecordWindow::setupRecord(const RecordConfig &config)
 {
     Q_ASSERT(config.layout);
     m_cfg = config;
     Formats::apply();
+    installRules();
+    connectCommands();
+    installHints();
+}
+
+void RecordWindow::installRules()
+{
     const CardLayout &l = *m_cfg.layout;
 
     // Typing limits: every edit and combo edit of the card up to its slot, unless told otherwise.
@@ -130,39 +94,46 @@ void RecordWindow::setupRecord(const RecordConfig &config)
         for (const CardField &f : l.fields()) {
             QWidget *w = component(f.component);
             if (w && isEditField(w))
-                FieldRules::focusHighlight(w, QStringLiteral("eff") + bareName(f.component));
+                FieldRules::focusHighlight(w, QStringLiteral("eff") + Text::bareName(f.component));
         }
+}
 
-    // The pattern's commands, where the window has them.
-    const QList<QPair<const char *, void (RecordWindow::*)()>> commands = {
-        {"cmdNuovo", &RecordWindow::cmdNuovoClick},     {"cmdDuplica", &RecordWindow::cmdDuplicaClick},
-        {"cmdFile", &RecordWindow::cmdFileClick},       {"cmdSalva", &RecordWindow::cmdSalvaClick},
-        {"cmdPrimo", &RecordWindow::cmdPrimoClick},     {"cmdIndietro", &RecordWindow::cmdIndietroClick},
-        {"cmdAvanti", &RecordWindow::cmdAvantiClick},   {"cmdUltimo", &RecordWindow::cmdUltimoClick},
-        {"cmdGuida", &RecordWindow::cmdGuidaClick},     {"cmdEsci", &RecordWindow::cmdEsciClick},
+// The pattern's commands, by the names the archive gives them, where the window has them.
+void RecordWindow::connectCommands()
+{
+    const RecordCommands &n = m_cfg.commands;
+    const QList<QPair<QString, void (RecordWindow::*)()>> commands = {
+        {n.newCard, &RecordWindow::cmdNuovoClick},     {n.duplicate, &RecordWindow::cmdDuplicaClick},
+        {n.attach, &RecordWindow::cmdFileClick},       {n.save, &RecordWindow::cmdSalvaClick},
+        {n.first, &RecordWindow::cmdPrimoClick},       {n.previous, &RecordWindow::cmdIndietroClick},
+        {n.next, &RecordWindow::cmdAvantiClick},       {n.last, &RecordWindow::cmdUltimoClick},
+        {n.help, &RecordWindow::cmdGuidaClick},        {n.exit, &RecordWindow::cmdEsciClick},
     };
     for (const auto &c : commands)
-        if (auto *img = findChild<ClickImage *>(QString::fromLatin1(c.first)))
-            connect(img, &ClickImage::clicked, this, c.second);
+        if (!c.first.isEmpty())
+            if (auto *img = findChild<ClickImage *>(c.first))
+                connect(img, &ClickImage::clicked, this, c.second);
+}
 
-    if (auto *strip = findChild<QLabel *>(QStringLiteral("panInfo"))) {
-        strip->setText(m_cfg.initialHint);
-        QList<QPair<QWidget *, QString>> hints;
-        for (const RecordConfig::Hint &h : m_layoutHints + m_cfg.hints) {
-            QWidget *w = component(h.component);
-            Q_ASSERT_X(w, "RecordWindow hint", qPrintable(h.component));
-            if (w)
-                hints.append({w, h.text});
-        }
-        Hints::install(this, strip, hints);
+void RecordWindow::installHints()
+{
+    auto *strip = findChild<QLabel *>(QStringLiteral("panInfo"));
+    if (!strip)
+        return;
+    strip->setText(m_cfg.initialHint);
+    QList<QPair<QWidget *, QString>> hints;
+    for (const RecordConfig::Hint &h : m_layoutHints + m_cfg.hints) {
+        QWidget *w = component(h.component);
+        Q_ASSERT_X(w, "RecordWindow hint", qPrintable(h.component));
+        if (w)
+            hints.append({w, h.text});
     }
+    Hints::install(this, strip, hints);
 }
 
 QWidget *RecordWindow::component(const QString &name) const { return findChild<QWidget *>(name); }
 
 QLabel *RecordWindow::positionLabel() const { return findChild<QLabel *>(QStringLiteral("lblPosizione")); }
-
-QString RecordWindow::archivePath() const { return ArchiveFile::locate(m_cfg.fileName); }
 
 int RecordWindow::position() const
 {
@@ -194,6 +165,7 @@ void RecordWindow::showCard(const CardView &card, int position)
 {
     fillWindow(card);
     setPosition(position);
+    cardShown(position);
 }
 
 QString RecordWindow::blankValue(const QString &component) const
@@ -216,13 +188,6 @@ void RecordWindow::blankField(QWidget *w, const QString &name)
 }
 
 // --- showing and new card ------------------------------------------------------------------
-
-void RecordWindow::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
-}
 
 void RecordWindow::FormShow() { newCard(); }
 
@@ -265,9 +230,9 @@ void RecordWindow::navigate(Move move)
 
     const CardLayout &l = *m_cfg.layout;
     ArchiveFile file(l, archivePath());
-    if (!file.open()) {
+    if (!file.open(ArchiveFile::Read)) {
         file.close();
-        Platform::error(this, accessFailureText());
+        Platform::error(this, ArchiveTexts::accessFailure());
         return;
     }
     const int count = file.count();
@@ -275,7 +240,7 @@ void RecordWindow::navigate(Move move)
         file.close();
         if (move == Move::Next)
             setPosition(0);
-        Platform::information(this, emptyArchiveText());
+        Platform::information(this, m_cfg.texts.emptyArchive);
         return;
     }
 
@@ -298,7 +263,7 @@ void RecordWindow::navigate(Move move)
     const bool ok = file.read(target, card);
     file.close();
     if (!ok) {
-        Platform::error(this, accessFailureText());
+        Platform::error(this, ArchiveTexts::accessFailure());
         return;
     }
     showCard(card.view(), target + 1);
@@ -326,12 +291,12 @@ void RecordWindow::cmdSalvaClick()
     const bool ok = file.open() && (shown > 0 ? file.update(shown - 1, card) : file.append(card, &saved));
     file.close();
     if (!ok) {
-        Platform::message(this, m_cfg.saveFailure, accessFailureText());
+        Platform::message(this, m_cfg.saveFailure, ArchiveTexts::accessFailure());
         return;
     }
     setPosition(saved);
     cardSaved(saved);
-    Platform::information(this, shown > 0 ? updatedText() : insertedText());
+    Platform::information(this, shown > 0 ? m_cfg.texts.updated : m_cfg.texts.inserted);
 }
 
 // --- duplicate -----------------------------------------------------------------------------
@@ -339,10 +304,10 @@ void RecordWindow::cmdSalvaClick()
 void RecordWindow::cmdDuplicaClick()
 {
     if (position() == 0) {
-        Platform::warning(this, duplicateNeedsSavedText());
+        Platform::warning(this, m_cfg.texts.duplicateNeedsSaved);
         return;
     }
-    for (const QString &name : attachmentLabels())
+    for (const QString &name : RecordParts::attachmentLabels())
         blankField(component(name), name);
     for (const QString &name : m_cfg.duplicateClears)
         blankField(component(name), name);
@@ -350,15 +315,15 @@ void RecordWindow::cmdDuplicaClick()
     cardDuplicated();
 
     ArchiveFile file(*m_cfg.layout, archivePath());
-    const bool ok = file.open();
+    const bool ok = file.open(ArchiveFile::Read);
     if (ok)
         focusField(component(m_cfg.duplicateFocus.isEmpty() ? m_cfg.firstField : m_cfg.duplicateFocus));
     file.close();
     if (!ok) {
-        Platform::message(this, m_cfg.duplicateFailure, accessFailureText());
+        Platform::message(this, m_cfg.duplicateFailure, ArchiveTexts::accessFailure());
         return;
     }
-    Platform::information(this, duplicatedText());
+    Platform::information(this, m_cfg.texts.duplicated);
 }
 
 // --- attachments, help, exit ---------------------------------------------------------------
@@ -366,7 +331,7 @@ void RecordWindow::cmdDuplicaClick()
 void RecordWindow::cmdFileClick()
 {
     QStringList values;
-    for (const QString &name : attachmentLabels())
+    for (const QString &name : RecordParts::attachmentLabels())
         values.append(Text::trimCodes(FieldRules::textOf(component(name))));
     Attachments::edit(this, m_cfg.tag, values);
 }
@@ -386,101 +351,7 @@ void RecordWindow::closeEvent(QCloseEvent *e)
     e->accept();
 }
 
-// --- building blocks -----------------------------------------------------------------------
-
-QLineEdit *RecordWindow::makeEdit(QWidget *parent, const QString &name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
-    return e;
-}
-
-QComboBox *RecordWindow::makeComboEdit(QWidget *parent, const QString &name, const QStringList &items)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr);
-    c->addItems(items);
-    c->setMaxVisibleItems(16);
-    c->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
-    c->setCurrentIndex(-1);
-    return c;
-}
-
-QCheckBox *RecordWindow::makeCheckBox(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *c = new QCheckBox(text, parent);
-    c->setObjectName(name);
-    c->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
-    return c;
-}
-
-ClickImage *RecordWindow::makeCommand(QWidget *parent, const QString &name, const QString &caption,
-                                      const QString &glyph, const QColor &colour, int size)
-{
-    auto *c = new ClickImage(parent, name, caption, Pictures::tile(glyph, colour, size));
-    c->setFont(Look::font(QStringLiteral("Verdana"), 9, true));
-    c->setFixedSize(c->sizeHint());
-    return c;
-}
-
-QWidget *RecordWindow::labelledField(QWidget *parent, const QString &label, QWidget *field, QWidget *button)
-{
-    auto *cell = new QWidget(parent);
-    auto *g = new QGridLayout(cell);
-    g->setContentsMargins(5, 2, 5, 5);  // room for the highlight, 4 units around the field
-    g->setHorizontalSpacing(8);
-    g->setVerticalSpacing(5);
-    if (!label.isEmpty()) {
-        auto *l = new QLabel(label, cell);
-        l->setFont(Look::font(QStringLiteral("Verdana"), 10, true));
-        g->addWidget(l, 0, 0, 1, button ? 2 : 1);
-    }
-    field->setParent(cell);
-    g->addWidget(field, 1, 0);
-    if (button) {
-        button->setParent(cell);
-        g->addWidget(button, 1, 1, Qt::AlignVCenter);
-    }
-    g->setColumnStretch(0, 1);
-    return cell;
-}
-
-QLabel *RecordWindow::makePositionLabel(QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QStringLiteral("lblPosizione"));
-    l->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
-    l->setAlignment(Qt::AlignCenter);
-    l->setMinimumWidth(60);
-    return l;
-}
-
-void RecordWindow::makeAttachmentLabels(QWidget *parent)
-{
-    for (const QString &name : attachmentLabels()) {
-        auto *l = new QLabel(parent);
-        l->setObjectName(name);
-        l->hide();
-    }
-}
-
-QLabel *RecordWindow::makeInfoStrip(QWidget *parent, const QColor &colour)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QStringLiteral("panInfo"));
-    l->setFont(Look::font(QStringLiteral("Tahoma"), 12));
-    Look::solid(l, colour);
-    Look::textColour(l, Qt::white);
-    l->setContentsMargins(10, 4, 10, 4);
-    l->setMinimumHeight(28);
-    return l;
-}
-
-// --- the window's layout -------------------------------------------------------------------
+// --- the archive's own handlers ------------------------------------------------------------
 
 void RecordWindow::connectClick(const char *name, QObject *context, std::function<void()> handler)
 {
@@ -488,132 +359,4 @@ void RecordWindow::connectClick(const char *name, QObject *context, std::functio
     Q_ASSERT_X(c, "RecordWindow::onClick", name);
     if (c)
         connect(c, &ClickImage::clicked, context, std::move(handler));
-}
-
-void RecordWindow::buildLayout(const RecordLayout &layout)
-{
-    setWindowTitle(layout.caption);
-    Look::maximised(this);
-    Look::gradient(this, layout.gradientTop, Qt::white);
-
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-
-    // The content, centred, in a scroll area for screens smaller than the panel.
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->viewport()->setAutoFillBackground(false);
-    auto *canvas = new QWidget;
-    auto *centre = new QGridLayout(canvas);
-    centre->setRowStretch(0, 1);
-    centre->setRowStretch(2, 1);
-    centre->setColumnStretch(0, 1);
-    centre->setColumnStretch(2, 1);
-    auto *container = new QFrame(canvas);
-    container->setObjectName(QStringLiteral("panContainer"));
-    container->setMaximumWidth(1500);
-    centre->addWidget(container, 1, 1);
-    scroll->setWidget(canvas);
-    canvas->setAutoFillBackground(false);  // setWidget turned it on: let the gradient show
-    outer->addWidget(scroll, 1);
-    outer->addWidget(makeInfoStrip(this, layout.stripColour));
-
-    auto *body = new QHBoxLayout(container);
-    body->setContentsMargins(8, 8, 8, 8);
-    body->setSpacing(10);
-
-    // The shaded sections, each with its picture at the left and its rows of fields.
-    auto *sectionsBox = new QVBoxLayout;
-    sectionsBox->setSpacing(8);
-    body->addLayout(sectionsBox, 1);
-    QList<QVBoxLayout *> sectionRows;
-    for (const QString &glyph : layout.sectionGlyphs) {
-        auto *section = new QFrame(container);
-        Look::solid(section, layout.sectionColour);
-        auto *h = new QHBoxLayout(section);
-        h->setContentsMargins(0, 0, 6, 4);
-        auto *picture = new PictureView(section, QString(), Pictures::tile(glyph, Look::slateBlue(), 40));
-        Look::solid(picture, Qt::white);
-        picture->setFixedWidth(56);
-        h->addWidget(picture);
-        auto *rows = new QVBoxLayout;
-        rows->setSpacing(0);
-        h->addLayout(rows, 1);
-        sectionRows.append(rows);
-        sectionsBox->addWidget(section);
-    }
-
-    auto picture = [this](QWidget *parent, const RecordLayout::Command &c, int size) {
-        m_layoutHints.append({QString::fromLatin1(c.name), QString::fromUtf8(c.hint)});
-        return makeCommand(parent, QString::fromLatin1(c.name), QString::fromUtf8(c.caption),
-                           QString::fromUtf8(c.glyph), QColor(c.colour), size);
-    };
-    QHash<QString, ClickImage *> fieldButtons;
-    for (const RecordLayout::Command &b : layout.fieldButtons)
-        fieldButtons.insert(QString::fromLatin1(b.name), picture(container, b, 26));
-
-    QMap<QPair<int, int>, QHBoxLayout *> rows;
-    for (const RecordLayout::Field &f : layout.fields) {
-        QHBoxLayout *&row = rows[{f.section, f.row}];
-        if (!row) {
-            row = new QHBoxLayout;
-            row->setSpacing(2);
-            sectionRows[f.section]->addLayout(row);
-        }
-        const QString name = QString::fromLatin1(f.component);
-        const QString label = QString::fromUtf8(f.label);
-        QWidget *field = nullptr;
-        QWidget *cell = nullptr;
-        switch (f.kind) {
-        case RecordLayout::Kind::Check:
-            field = makeCheckBox(container, name, label);
-            cell = labelledField(container, QString(), field);
-            break;
-        case RecordLayout::Kind::Combo:
-            field = makeComboEdit(container, name, layout.comboItems.value(name));
-            break;
-        case RecordLayout::Kind::Edit:
-        case RecordLayout::Kind::Centred:
-            field = makeEdit(container, name);
-            if (f.kind == RecordLayout::Kind::Centred)
-                static_cast<QLineEdit *>(field)->setAlignment(Qt::AlignCenter);
-            break;
-        }
-        if (!cell)
-            cell = labelledField(container, label, field,
-                                 f.button ? fieldButtons.value(QString::fromLatin1(f.button)) : nullptr);
-        if (f.stretch == 0)
-            field->setFixedWidth(f.kind == RecordLayout::Kind::Combo ? 90 : 70);
-        row->addWidget(cell, f.stretch);
-    }
-
-    // The white column of commands, with the arrows and the position below.
-    auto *column = new QFrame(container);
-    Look::solid(column, Qt::white);
-    auto *commands = new QGridLayout(column);
-    commands->setContentsMargins(10, 10, 10, 10);
-    commands->setSpacing(10);
-    int i = 0;
-    for (const RecordLayout::Command &c : layout.commands) {
-        ClickImage *img = picture(column, c, 48);
-        img->setFixedSize(img->sizeHint().expandedTo(QSize(110, 0)));
-        commands->addWidget(img, i / 2, i % 2, Qt::AlignCenter);
-        ++i;
-    }
-    auto *arrows = new QHBoxLayout;
-    arrows->setSpacing(4);
-    for (int a = 0; a < layout.arrows.size(); ++a) {
-        if (a == 2)
-            arrows->addWidget(makePositionLabel(column));
-        ClickImage *img = picture(column, layout.arrows.at(a), 32);
-        img->setFixedSize(32, 32);
-        arrows->addWidget(img);
-    }
-    commands->addLayout(arrows, (i + 1) / 2, 0, 1, 2);
-    commands->setRowStretch((i + 1) / 2 + 1, 1);
-    body->addWidget(column, 0);
-
-    makeAttachmentLabels(container);
 }

@@ -1,11 +1,10 @@
 #pragma once
 // The main record window of an archive: one card of the archive file at a time.
 //
-// Every archive window derives from RecordWindow, builds its own components (named as its
-// card layout names them, plus `lblPosizione`, `panInfo` and the commands `cmdNuovo`,
-// `cmdDuplica`, `cmdFile`, `cmdSalva`, `cmdPrimo`, `cmdIndietro`, `cmdAvanti`, `cmdUltimo`,
-// `cmdGuida`, `cmdEsci` that it has) and then hands its description, a RecordConfig, to
-// setupRecord(). From then on the pattern runs the window:
+// Every archive window derives from RecordWindow, builds its components from its RecordLayout
+// (buildLayout, through RecordBuilder) or by hand, named as its card layout names them, plus
+// `lblPosizione`, `panInfo` and the commands that it has, and then hands its description, a
+// RecordConfig, to setupRecord(). From then on the pattern runs the window:
 //
 //  - showing the window (not a spontaneous show) and the new-card command start a blank card:
 //    every field of the card empty (or at its blank value), check boxes cleared, combo edits
@@ -19,24 +18,22 @@
 //  - the Enter chains, the input rules, the typing limits, the yellow `eff` highlight, the hints
 //    in `panInfo`, the help text, and exit / close showing the start menu.
 //
+// The archive file is the configuration's ArchiveSource, asked afresh at every operation.
 // Search and list windows load a card with showCard().
 
+#include "core/ArchiveSource.h"
 #include "core/CardLayout.h"
+#include "patterns/RecordLayout.h"
 #include "platform/Platform.h"
+#include "widgets/Showing.h"
 
-#include <QColor>
-#include <QHash>
-#include <functional>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
-class ClickImage;
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
 
 // Input rules of a field; combine with |.
 namespace InputRule {
@@ -48,6 +45,35 @@ enum : int {
     TrimOnLeave = 16,   // trimmed on leaving the field
 };
 }
+
+// The object names of the pattern's commands, by what they do. A command that the window does
+// not have (an empty name, or no component of that name) is simply not there.
+struct RecordCommands {
+    QString newCard = QStringLiteral("cmdNuovo");
+    QString duplicate = QStringLiteral("cmdDuplica");
+    QString attach = QStringLiteral("cmdFile");
+    QString save = QStringLiteral("cmdSalva");
+    QString first = QStringLiteral("cmdPrimo");
+    QString previous = QStringLiteral("cmdIndietro");
+    QString next = QStringLiteral("cmdAvanti");
+    QString last = QStringLiteral("cmdUltimo");
+    QString help = QStringLiteral("cmdGuida");
+    QString exit = QStringLiteral("cmdEsci");
+};
+
+// The pattern's messages, where an archive words one differently.
+struct RecordTexts {
+    QString inserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+    QString updated =
+        QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+    QString emptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+    QString duplicateNeedsSaved =
+        QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che "
+                       "questa è stata inserita in archivio.");
+    QString duplicated =
+        QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                       "Al termine premere Salva per inserire la scheda in archivio.");
+};
 
 // What an archive window tells the pattern about itself.
 struct RecordConfig {
@@ -67,15 +93,16 @@ struct RecordConfig {
         QString component;
         QString text;
     };
-    struct Hint {
-        QString component;
-        QString text;
-    };
+    using Hint = RecordHint;
 
     const CardLayout *layout = nullptr;
-    QString fileName;     // the archive file beside the executable ("Contatti.pro")
+    // The archive file: ArchiveSource::fixed("Contatti.pro"), or a label of the window
+    // (LabelSource::fromLabel(this, "lblFile")) for the yearly archives.
+    ArchiveSource archive;
     QString tag;          // caller tag handed to the attachments dialog ("clienti")
     QString firstField;   // the field that takes the focus on a blank card
+    RecordCommands commands;
+    RecordTexts texts;
     QList<Required> required;
     // Enter in chain[i] moves the focus to chain[i + 1]; repeat the first name at the end of a
     // chain that goes round.
@@ -102,47 +129,13 @@ struct RecordConfig {
     Platform::MsgKind saveFailure = Platform::MsgKind::Error;
 };
 
-// How an archive window is laid out, told as tables: a centred panel holding the fields in
-// shaded sections (each with its picture at the left, the fields in rows of labelled cells) and
-// the white column of command pictures, two to a row, with the four arrows and the position
-// below them; the status strip at the bottom.
-struct RecordLayout {
-    enum class Kind { Edit, Centred, Combo, Check };
-    struct Field {
-        const char *component;
-        const char *label;   // shown above the field (the text of a check box)
-        int section;         // 0 for the top section
-        int row;             // row within the section
-        int stretch;         // share of the row; 0 for a narrow field of fixed width
-        Kind kind;
-        const char *button = nullptr;  // the picture beside the field
-    };
-    struct Command {
-        const char *name;
-        const char *caption;  // drawn under the picture; empty for arrows and field buttons
-        const char *glyph;
-        QRgb colour;
-        const char *hint;     // written into the status strip when the pointer passes over it
-    };
-
-    QString caption;
-    QColor gradientTop;
-    QColor sectionColour = QColor(0xD6, 0xE2, 0xEE);
-    QColor stripColour;
-    QStringList sectionGlyphs;  // one per section, top to bottom
-    QList<Field> fields;
-    QHash<QString, QStringList> comboItems;  // the list of each combo edit
-    QList<Command> commands;                 // the command column
-    QList<Command> arrows;                   // first, previous, next, last
-    QList<Command> fieldButtons;
-};
-
-class RecordWindow : public QWidget {
+class RecordWindow : public Showing<QWidget> {
     Q_OBJECT
 public:
     // Loads a card into the window: every field of the card (texts trimmed, check boxes by the
     // yes/no rule, the attachment labels) and `position`, the card's 1-based position in the
-    // archive, into `lblPosizione`. Used by the navigation and by the search and list windows.
+    // archive, into `lblPosizione`; then tells the archive (cardShown). Used by the navigation
+    // and by the search and list windows.
     void showCard(const CardView &card, int position);
 
     // The 1-based position shown in `lblPosizione`, 0 while a new card is being typed.
@@ -150,16 +143,16 @@ public:
 
     const CardLayout &cardLayout() const { return *m_cfg.layout; }
     const RecordConfig &config() const { return m_cfg; }
-    // The archive file's full path (beside the executable unless the window says otherwise).
-    virtual QString archivePath() const;
+    // The archive file's full path, as the source names it now.
+    QString archivePath() const { return m_cfg.archive.path(); }
 
-    // The pattern's texts.
-    static QString accessFailureText();
-    static QString emptyArchiveText();
-    static QString updatedText();
-    static QString insertedText();
-    static QString duplicateNeedsSavedText();
-    static QString duplicatedText();
+    // The pattern's own texts (the archive-access text is every archive window's:
+    // ArchiveTexts::accessFailure()).
+    static QString emptyArchiveText() { return RecordTexts().emptyArchive; }
+    static QString updatedText() { return RecordTexts().updated; }
+    static QString insertedText() { return RecordTexts().inserted; }
+    static QString duplicateNeedsSavedText() { return RecordTexts().duplicateNeedsSaved; }
+    static QString duplicatedText() { return RecordTexts().duplicated; }
 
 public slots:
     void FormShow();
@@ -177,6 +170,10 @@ public slots:
 protected:
     explicit RecordWindow(QWidget *parent = nullptr);
 
+    // Builds the window from its tables (RecordBuilder): call it before setupRecord(). The
+    // pictures' hints are added to the configuration's.
+    void buildLayout(const RecordLayout &layout);
+
     // Installs the pattern on the components already built: call it at the end of the
     // window's constructor. Sets the process-wide formats too.
     void setupRecord(const RecordConfig &config);
@@ -186,6 +183,9 @@ protected:
     virtual void fillCard(Card &card) const;
     // Writes a card that was read into the window (default: every field into its component).
     virtual void fillWindow(const CardView &card);
+    // After a card was loaded into the window and its 1-based position shown, by the navigation
+    // (once the archive file is closed) or by a search or list window.
+    virtual void cardShown(int position) { Q_UNUSED(position); }
     // After the pattern emptied the window for a new card, before the focus moves.
     virtual void blankCard() {}
     // After the pattern emptied the duplicated card's fields, before the archive is reached.
@@ -197,12 +197,9 @@ protected:
     QWidget *component(const QString &name) const;
     void focusField(QWidget *field);
 
-    void showEvent(QShowEvent *e) override;
+    void shown() override { FormShow(); }
     void closeEvent(QCloseEvent *e) override;
 
-    // Builds the window from its tables: call it before setupRecord(). The commands' hints are
-    // added to the configuration's.
-    void buildLayout(const RecordLayout &layout);
     // Connects the click of the picture `name` to one of the window's own handlers.
     template <class W>
     void onClick(const char *name, void (W::*handler)())
@@ -210,28 +207,11 @@ protected:
         connectClick(name, static_cast<W *>(this), [this, handler] { (static_cast<W *>(this)->*handler)(); });
     }
 
-    // --- building blocks of the archive windows -------------------------------------------
-    // A one-line edit in bold "Verdana" 12.
-    static QLineEdit *makeEdit(QWidget *parent, const QString &name);
-    // An editable combo box with a fixed list; typing never adds to the list or completes.
-    static QComboBox *makeComboEdit(QWidget *parent, const QString &name, const QStringList &items);
-    static QCheckBox *makeCheckBox(QWidget *parent, const QString &name, const QString &text);
-    // A clickable picture with a generated tile and an optional caption under it.
-    static ClickImage *makeCommand(QWidget *parent, const QString &name, const QString &caption,
-                                   const QString &glyph, const QColor &colour, int size = 48);
-    // A field with its label above it (and an optional button beside it), with room around the
-    // field for its highlight rectangle.
-    static QWidget *labelledField(QWidget *parent, const QString &label, QWidget *field,
-                                  QWidget *button = nullptr);
-    // The bold position label between the arrows.
-    static QLabel *makePositionLabel(QWidget *parent);
-    // The six hidden attachment labels lblFile01..lblDesc03.
-    static void makeAttachmentLabels(QWidget *parent);
-    // The status strip `panInfo`: white "Tahoma" 12 on a strip of `colour`.
-    static QLabel *makeInfoStrip(QWidget *parent, const QColor &colour);
-
 private:
     void connectClick(const char *name, QObject *context, std::function<void()> handler);
+    void connectCommands();
+    void installRules();
+    void installHints();
 
     enum class Move { First, Previous, Next, Last };
     void navigate(Move move);
@@ -241,5 +221,5 @@ private:
     QLabel *positionLabel() const;
 
     RecordConfig m_cfg;
-    QList<RecordConfig::Hint> m_layoutHints;
+    QList<RecordHint> m_layoutHints;
 };

@@ -1,5 +1,6 @@
 #include "patterns/SearchWindow.h"
 
+#include "core/ArchiveTexts.h"
 #include "widgets/FieldRules.h"
 #include "core/ListLine.h"
 #include "widgets/Look.h"
@@ -18,18 +19,7 @@
 
 // --- SearchWindow ---------------------------------------------------------------------------
 
-QString SearchWindow::accessFailureText()
-{
-    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                          "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                          "installazione del programma.");
-}
-
-QString SearchWindow::countText(int n)
-{
-    return QStringLiteral("Il presente riepilogo contiene ") + QString::number(n) +
-           QStringLiteral(" schede.");
-}
+QString SearchWindow::countText(int n) const { return m_table.countLine.arg(n); }
 
 QString SearchWindow::waitText() { return QStringLiteral("Ricerca schede in corso. Attendere..."); }
 
@@ -53,10 +43,12 @@ SearchWindow::SearchWindow(const SearchTable &table, QWidget *parent)
     auto *outer = static_cast<QVBoxLayout *>(layout());
     outer->insertWidget(0, panAvvio);
     panContainer->hide();
-    // The gradient frames the two panels, which are laid on a light ground for reading.
-    outer->setContentsMargins(14, 14, 14, 14);
+    // The black-to-white gradient runs through the whole window: the two panels only lay a
+    // translucent white veil over it, which lightens its dark top enough for the black texts
+    // and lets it show as a gradient; a thin rim of the bare gradient frames them.
+    outer->setContentsMargins(6, 6, 6, 6);
     for (QWidget *panel : {panAvvio, panContainer})
-        Look::solid(panel, QColor(255, 255, 255, 230));
+        Look::solid(panel, QColor(255, 255, 255, 140));
 
     auto *v = new QVBoxLayout(panAvvio);
     v->setContentsMargins(24, 16, 24, 16);
@@ -83,7 +75,8 @@ SearchWindow::SearchWindow(const SearchTable &table, QWidget *parent)
         edit->setObjectName(name);
         grid->addWidget(label, i, 0);
         grid->addWidget(edit, i, 1);
-        FieldRules::focusHighlight(edit, QStringLiteral("eff") + name.mid(3));
+        FieldRules::focusHighlight(edit, c.focusName ? QString::fromLatin1(c.focusName)
+                                                     : QStringLiteral("eff") + Text::bareName(name));
         m_criteria.append(edit);
         chain.append(edit);
     }
@@ -155,7 +148,7 @@ void SearchWindow::btnCercaClick()
     lblConta->setText(QString::number(criteria.count()));
 
     if (!fillList([&criteria](const CardView &card) { return criteria.matches(card); })) {
-        Platform::plain(this, accessFailureText());
+        Platform::plain(this, ArchiveTexts::accessFailure());
         return;
     }
     lblTrovate->setText(countText(m_model->count()));

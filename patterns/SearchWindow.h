@@ -24,6 +24,9 @@ struct SearchCriterion {
     const char *component;  // "txtCliente"
     const char *label;      // "Cognome e nome contatto:"
     const char *field;      // the card field searched, "Cliente"
+    // The yellow focus rectangle behind it: "eff" + the component's name without its prefix
+    // ("effCliente") unless named here ("effCampo01").
+    const char *focusName = nullptr;
 };
 
 // One row of a search window's tag table: the trimmed tag, compared exactly, and what the
@@ -45,8 +48,8 @@ class SearchWindow : public ListWindow {
 public:
     explicit SearchWindow(const SearchTable &table, QWidget *parent = nullptr);
 
-    static QString accessFailureText();
-    static QString countText(int n);
+    // The count line after a search of `n` lines, worded by the table's countLine.
+    QString countText(int n) const;
     static QString waitText();
 
 public slots:

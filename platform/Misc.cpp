@@ -9,4 +9,4 @@ QString TMisc::target(const QString &arg)
     return arg;
 }
 
-void TMisc::Open(const QString &arg) { Platform::services().openWithDefault(target(arg)); }
+bool TMisc::Open(const QString &arg) { return Platform::services().openWithDefault(target(arg)); }

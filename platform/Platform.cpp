@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "platform/FileFilter.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -111,7 +113,7 @@ QString DesktopServices::openFileName(QWidget *parent, const QString &title, con
 {
     if (failed)
         *failed = false;
-    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+    return QFileDialog::getOpenFileName(parent, title, QString(), qtFileFilter(filter));
 }
 
 QString DesktopServices::saveFileName(QWidget *parent, const QString &title, const QString &filter,
@@ -119,16 +121,16 @@ QString DesktopServices::saveFileName(QWidget *parent, const QString &title, con
 {
     if (failed)
         *failed = false;
-    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+    return QFileDialog::getSaveFileName(parent, title, suggested, qtFileFilter(filter));
 }
 
-void DesktopServices::openWithDefault(const QString &target)
+bool DesktopServices::openWithDefault(const QString &target)
 {
     // The target reaches the opener as one argument: no shell sees it.
 #ifdef Q_OS_MACOS
-    QProcess::startDetached(QStringLiteral("open"), {target});
+    return QProcess::startDetached(QStringLiteral("open"), {target});
 #else
-    QProcess::startDetached(QStringLiteral("xdg-open"), {target});
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {target});
 #endif
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Our layer over Qt for everything that reaches outside a window: message boxes, modal runs of
-// secondary windows, file dialogs, the "open" command, the clock, the program folder, printing.
+// secondary windows, file dialogs, the "open" command, the clock, the program folder, printing,
+// sound.
 // The program uses DesktopServices; tests install a Recorder (platform/Recorder.h) that answers
 // as a user would and remembers what the user would have seen.
 
@@ -51,8 +52,9 @@ public:
                                  const QString &suggested, bool *failed = nullptr) = 0;
 
     // Hands `target` (a path, a web address or a mailto link, already without the caller's
-    // quotes) to the system's opener as one argument. Nothing is reported.
-    virtual void openWithDefault(const QString &target) = 0;
+    // quotes) to the system's opener as one argument. Returns whether the opener could be
+    // started; what the opener then does with the target is not known here.
+    virtual bool openWithDefault(const QString &target) = 0;
 
     // Printing and preview of a prepared report.
     virtual PrintOutcome printReport(QWidget *parent, Report &report) = 0;
@@ -60,6 +62,12 @@ public:
 
     // Ends the program (the event loop ends; nothing is saved).
     virtual void terminate() = 0;
+
+    // Sound: plays the sound file at `path` once, from its start, in place of a sound still
+    // playing; a file that is missing or cannot be played plays nothing and shows nothing.
+    virtual void playSound(const QString &path) = 0;
+    // Stops the sound still playing, if any.
+    virtual void stopSound() = 0;
 };
 
 // The real services of the desktop.
@@ -71,12 +79,14 @@ public:
                          bool *failed) override;
     QString saveFileName(QWidget *parent, const QString &title, const QString &filter,
                          const QString &suggested, bool *failed) override;
-    void openWithDefault(const QString &target) override;
+    bool openWithDefault(const QString &target) override;
     QDateTime now() override;
     QString programDir() override;
     PrintOutcome printReport(QWidget *parent, Report &report) override;
     PrintOutcome previewReport(QWidget *parent, Report &report) override;
     void terminate() override;
+    void playSound(const QString &path) override;
+    void stopSound() override;
 };
 
 // The services in use; DesktopServices unless a test installed its own.
@@ -110,6 +120,8 @@ void runSecondary(QWidget *owner)
 }
 
 void terminate();
+void playSound(const QString &path);
+void stopSound();
 QDateTime now();
 QString programDir();
 // The full path of a file of the program: the program folder followed by `name`.

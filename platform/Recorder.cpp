@@ -36,10 +36,13 @@ void Recorder::clear()
 {
     messages.clear();
     opened.clear();
+    notOpened.clear();
     modalWindows.clear();
     printed.clear();
     previewed.clear();
     printedText.clear();
+    sounds.clear();
+    soundStops = 0;
 }
 
 MsgAnswer Recorder::message(QWidget *, MsgKind kind, const QString &text)
@@ -67,7 +70,13 @@ void Recorder::runModal(QWidget *window)
         guard->hide();
 }
 
-QString Recorder::openFileName(QWidget *, const QString &, const QString &, bool *failed)
+QString Recorder::openFileName(QWidget *, const QString &title, const QString &filter, bool *failed)
+{
+    fileDialogs.append({false, title, filter, QString()});
+    return fileAnswer(failed);
+}
+
+QString Recorder::fileAnswer(bool *failed)
 {
     if (failed)
         *failed = nextFileDialogFails;
@@ -78,13 +87,22 @@ QString Recorder::openFileName(QWidget *, const QString &, const QString &, bool
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }
 
-QString Recorder::saveFileName(QWidget *p, const QString &t, const QString &f, const QString &,
+QString Recorder::saveFileName(QWidget *, const QString &t, const QString &f, const QString &suggested,
                                bool *failed)
 {
-    return openFileName(p, t, f, failed);
+    fileDialogs.append({true, t, f, suggested});
+    return fileAnswer(failed);
 }
 
-void Recorder::openWithDefault(const QString &target) { opened.append(target); }
+bool Recorder::openWithDefault(const QString &target)
+{
+    if (openerFails) {
+        notOpened.append(target);
+        return false;
+    }
+    opened.append(target);
+    return true;
+}
 
 PrintOutcome Recorder::recordReport(Report &report, QStringList &into)
 {

@@ -25,11 +25,22 @@ public:
     // --- what the user saw -------------------------------------------------------------
     QList<Message> messages;        // every message box, in order
     QStringList opened;             // every target handed to the opener, in order
+    QStringList notOpened;          // targets handed to the opener while it failed, in order
     QStringList modalWindows;       // object names of the windows run modally, in order
     QStringList printed;            // object names (or titles) of reports printed
     QStringList previewed;          // object names (or titles) of reports previewed
     QList<QString> printedText;     // plain text of each printed or previewed report
+    // Every file dialog run, in order: how it was asked.
+    struct FileDialog {
+        bool save = false;  // a save dialog (else an open dialog)
+        QString title;
+        QString filter;
+        QString suggested;  // the proposed name of a save dialog
+    };
+    QList<FileDialog> fileDialogs;
     int terminations = 0;           // how many times the program was asked to end
+    QStringList sounds;             // every sound file asked to play, in order
+    int soundStops = 0;             // how many times a sound was asked to stop
 
     // --- how the user answers ----------------------------------------------------------
     // Answers for the next message boxes, in order. Without one, a question is answered Yes
@@ -45,6 +56,8 @@ public:
     QQueue<std::function<void(QWidget *)>> modalScripts;
     // Makes printing or preview fail with this text, when not empty.
     QString printFailure;
+    // Set to make the opener fail to start (every call while it is set).
+    bool openerFails = false;
 
     QDateTime clock;    // what "now" is
     QString folder;     // the program folder
@@ -60,15 +73,18 @@ public:
                          bool *failed) override;
     QString saveFileName(QWidget *parent, const QString &title, const QString &filter,
                          const QString &suggested, bool *failed) override;
-    void openWithDefault(const QString &target) override;
+    bool openWithDefault(const QString &target) override;
     QDateTime now() override { return clock; }
     QString programDir() override { return folder; }
     PrintOutcome printReport(QWidget *parent, Report &report) override;
     PrintOutcome previewReport(QWidget *parent, Report &report) override;
     void terminate() override { ++terminations; }
+    void playSound(const QString &path) override { sounds.append(path); }
+    void stopSound() override { ++soundStops; }
 
 private:
     PrintOutcome recordReport(Report &report, QStringList &into);
+    QString fileAnswer(bool *failed);
 };
 
 const char *kindName(MsgKind k);

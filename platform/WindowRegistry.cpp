@@ -10,6 +10,7 @@ namespace {
 struct Entry {
     QString global;
     Factory factory;
+    FreshFactory fresh;
     QPointer<QWidget> instance;
     bool created = false;
 };
@@ -21,11 +22,12 @@ QHash<QString, Entry> &entries()
 }
 }  // namespace
 
-bool add(const char *className, const char *globalName, Factory factory)
+bool add(const char *className, const char *globalName, Factory factory, FreshFactory fresh)
 {
     Entry e;
     e.global = QString::fromLatin1(globalName);
     e.factory = std::move(factory);
+    e.fresh = std::move(fresh);
     entries().insert(QString::fromLatin1(className), e);
     return true;
 }
@@ -42,6 +44,14 @@ QWidget *create(const QString &className)
         it->created = true;
     }
     return it->instance;
+}
+
+QWidget *createFresh(const QString &className, QWidget *owner)
+{
+    auto it = entries().constFind(className);
+    if (it == entries().constEnd() || !it->fresh)
+        return nullptr;
+    return it->fresh(owner);
 }
 
 QList<QWidget *> createAll(const QStringList &order)

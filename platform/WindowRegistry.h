@@ -10,15 +10,19 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <type_traits>
 
 class QWidget;
 
 namespace WindowRegistry {
 
 using Factory = std::function<QWidget *()>;
+// Makes a fresh instance owned by `owner` (nullptr when the class cannot be made that way).
+using FreshFactory = std::function<QWidget *(QWidget *owner)>;
 
-// Records how to create the start-up instance of `className`. Returns true (for static use).
-bool add(const char *className, const char *globalName, Factory factory);
+// Records how to create the start-up instance of `className`, and, when given, a fresh one.
+// Returns true (for static use).
+bool add(const char *className, const char *globalName, Factory factory, FreshFactory fresh = {});
 
 // Whether a class is known, and the global reference name of a class ("TfrmX" -> "frmX").
 bool has(const QString &className);
@@ -29,6 +33,12 @@ QWidget *create(const QString &className);
 // Creates, in the order given, the instance of each class of `order` that is registered.
 // Classes not built yet are skipped. Returns the instances in creation order.
 QList<QWidget *> createAll(const QStringList &order);
+
+// A new instance of `className`, owned by `owner`, apart from its start-up instance (whose
+// global reference is left alone): how a window opens a secondary window of another archive
+// (the contact picker) without its header. nullptr when the class is unknown. The caller runs
+// and destroys it.
+QWidget *createFresh(const QString &className, QWidget *owner);
 
 // The start-up instance held in the global reference `globalName` ("frmClienti"), or nullptr.
 QWidget *find(const QString &globalName);
@@ -41,8 +51,16 @@ void reset();
 // Defines the global reference of a window class and registers the class.
 #define VELMORA_WINDOW(Class, global)                                                         \
     Class *global = nullptr;                                                                  \
-    static const bool global##_registered_ = WindowRegistry::add(#Class, #global, []() -> QWidget * { \
-        global = new Class();                                                                 \
-        global->setObjectName(QStringLiteral(#global));                                       \
-        return global;                                                                        \
-    });
+    static const bool global##_registered_ = WindowRegistry::add(                               \
+        #Class, #global,                                                                      \
+        []() -> QWidget * {                                                                   \
+            global = new Class();                                                             \
+            global->setObjectName(QStringLiteral(#global));                                   \
+            return global;                                                                    \
+        },                                                                                    \
+        [](QWidget *owner) -> QWidget * {                                                     \
+            if constexpr (std::is_constructible_v<Class, QWidget *>)                          \
+                return new Class(owner);                                                      \
+            else                                                                              \
+                return nullptr;                                                               \
+        });

@@ -75,7 +75,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
     ShellLook::picture(panContainer, QStringLiteral("icoTitolo"),
                        ShellPictures::banner(QStringLiteral("Velmora Pro"), QSize(420, 80), navy, 56), 180, 8);
     ShellLook::picture(panContainer, QStringLiteral("icoVersione"),
-                       ShellPictures::banner(QStringLiteral("3.0"), QSize(120, 80), Look::crimson(), 56), 600, 8);
+                       ShellPictures::banner(QStringLiteral("3.0"), QSize(120, 80), Look::crimson(), 56), 568, 8);
     ShellLook::picture(panContainer, QStringLiteral("imgSottotitolo"),
                        ShellPictures::banner(QStringLiteral("Organizer per la casa e l'ufficio"),
                                              QSize(620, 36), Look::slateGrey(), 22, false), 170, 92);

@@ -1,6 +1,8 @@
 #pragma once
 // The change-password window, shown from the gate in its place.
 
+#include "widgets/Showing.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -8,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QFrame;
 
-class TfrmCambiaPassword : public QWidget {
+class TfrmCambiaPassword : public Showing<QWidget> {
     Q_OBJECT
 public:
     explicit TfrmCambiaPassword(QWidget *parent = nullptr);
@@ -30,12 +32,10 @@ public slots:
     void FormClose();
 
 protected:
-    void showEvent(QShowEvent *e) override;
+    void shown() override { FormShow(); }
     void closeEvent(QCloseEvent *e) override;
-    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    void updateOK();
     void restartNew();
 };
 

@@ -6,11 +6,10 @@
 #include "widgets/ShellLook.h"
 
 #include <QPushButton>
-#include <QShowEvent>
 
 LinkBox::LinkBox(QWidget *parent, const QString &name, const QString &caption, const QSize &size,
                  const QColor &top, const QColor &bottom)
-    : QDialog(parent)
+    : Showing<QDialog>(parent)
 {
     setObjectName(name);
     ShellLook::fixedWindow(this, size, caption);
@@ -30,15 +29,11 @@ void LinkBox::addLinkAndClose(const QString &linkText, const QString &pictureNam
 
     btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
     btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
+    btnChiudi->setAutoDefault(false);  // only a focused "Chiudi" answers Return
     btnChiudi->setGeometry(width() - 130, height() - 50, 110, 32);
     connect(btnChiudi, &QPushButton::clicked, this, &LinkBox::btnChiudiClick);
 }
 
 void LinkBox::btnChiudiClick() { close(); }
 
-void LinkBox::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        ShellLook::centre(this, m_centreOnOwner ? parentWidget() : nullptr);
-}
+void LinkBox::shown() { ShellLook::centre(this, m_centreOnOwner ? parentWidget() : nullptr); }

@@ -3,6 +3,7 @@
 // and a link text with its picture, whose click opens the box's own target.
 
 #include "widgets/Picture.h"
+#include "widgets/Showing.h"
 
 #include <QDialog>
 
@@ -10,7 +11,7 @@ class QPushButton;
 class ClickImage;
 class LinkLabel;
 
-class LinkBox : public QDialog {
+class LinkBox : public Showing<QDialog> {
     Q_OBJECT
 public:
     QPushButton *btnChiudi = nullptr;
@@ -27,7 +28,7 @@ protected:
     // "Chiudi" button in the bottom right corner.
     void addLinkAndClose(const QString &linkText, const QString &pictureName, const Picture &picture,
                          int x, int y);
-    void showEvent(QShowEvent *e) override;
+    void shown() override;
     // Where the box is centred: its owner (credits box) or the screen (about box).
     bool m_centreOnOwner = false;
 };

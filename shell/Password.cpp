@@ -2,15 +2,14 @@
 
 #include "widgets/FieldRules.h"
 #include "widgets/Look.h"
-#include "core/TextRules.h"
 #include "platform/Platform.h"
 #include "platform/WindowRegistry.h"
 #include "shell/Maker.h"
 #include "core/PasswordRules.h"
 #include "widgets/ShellLook.h"
+#include "shell/PasswordFrame.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,98 +17,54 @@
 
 VELMORA_WINDOW(TfrmPassword, frmPassword)
 
-namespace {
-QLabel *textLine(QWidget *parent, const char *name, const QString &text, int y, const QColor &colour)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setFont(Look::font(QStringLiteral("Verdana"), 10, true));
-    Look::textColour(l, colour);
-    l->setGeometry(150, y, 480, 20);
-    return l;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &text, int x, int w)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(x, 330, w, 32);
-    b->setAutoDefault(false);
-    return b;
-}
-}  // namespace
-
-TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent)
+TfrmPassword::TfrmPassword(QWidget *parent) : Showing<QWidget>(parent)
 {
     setObjectName(QStringLiteral("frmPassword"));
     // The caption names the default first-access password with a capital initial.
     QString pw = defaultPassword();
     pw[0] = pw[0].toUpper();
-    ShellLook::fixedWindow(this, QSize(640, 390), QLatin1Char(' ') + Maker::product() + QStringLiteral(" - ") + pw);
-    Look::gradient(this, Qt::white, QColor(0x7C, 0x98, 0xAE));
+    PasswordFrame::build(this, QLatin1Char(' ') + Maker::product() + QStringLiteral(" - ") + pw,
+                         QStringLiteral("icoLucchetto"), ShellPictures::padlock(110), 130);
 
-    ShellLook::rectangle(this, QStringLiteral("shpBianco"), Qt::white, 0, 0, 640, 90);
-    ShellLook::picture(this, QStringLiteral("icoLogo"), ShellPictures::logo(70), 16, 10);
-    ShellLook::picture(this, QStringLiteral("icoTitolo"),
-                       ShellPictures::banner(Maker::product(), QSize(320, 70), QColor(0x1F, 0x4E, 0x79), 34),
-                       110, 10);
-    ShellLook::picture(this, QStringLiteral("icoLucchetto"), ShellPictures::padlock(110), 22, 130);
+    const QColor text = PasswordFrame::textColour();
+    const auto line = [this](const char *name, const QString &t, int y, const QColor &colour) {
+        PasswordFrame::text(this, name, t, QRect(150, y, 480, 20), colour);
+    };
+    line("lblRigo01", QStringLiteral("E' possibile proteggere l'accesso al programma"), 104, text);
+    line("lblRigo02", QStringLiteral("con una password di propria scelta."), 124, text);
+    line("lblRigo03", QStringLiteral("Per il primo accesso dopo ogni installazione del software,"), 154, Look::crimson());
+    line("lblRigo04", QStringLiteral("usare la password \"sfarinolampido\" (senza le virgolette)."), 174, Look::crimson());
+    line("lblRigo05", QStringLiteral("Immettere la password e premere OK."), 210, text);
 
-    const QColor text(0x19, 0x19, 0x70);
-    textLine(this, "lblRigo01", QStringLiteral("E' possibile proteggere l'accesso al programma"), 104, text);
-    textLine(this, "lblRigo02", QStringLiteral("con una password di propria scelta."), 124, text);
-    textLine(this, "lblRigo03", QStringLiteral("Per il primo accesso dopo ogni installazione del software,"), 154, Look::crimson());
-    textLine(this, "lblRigo04", QStringLiteral("usare la password \"sfarinolampido\" (senza le virgolette)."), 174, Look::crimson());
-    textLine(this, "lblRigo05", QStringLiteral("Immettere la password e premere OK."), 210, text);
-
-    txtPassword = new QLineEdit(this);
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    txtPassword->setEchoMode(QLineEdit::Password);
-    txtPassword->setFont(Look::font(QStringLiteral("Verdana"), 14, true));
-    txtPassword->setGeometry(150, 240, 360, 36);
+    txtPassword = PasswordFrame::passwordField(this, "txtPassword", QRect(150, 240, 360, 36));
     effPassword = FieldRules::focusHighlight(txtPassword, QStringLiteral("effPassword"));
+    lblMemory = PasswordFrame::memory(this);
 
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
-
-    cmdOK = button(this, "cmdOK", QStringLiteral("OK"), 150, 100);
-    btnCambiaPassword = button(this, "btnCambiaPassword", QStringLiteral("Cambia Password"), 270, 160);
-    cmdEsci = button(this, "cmdEsci", QStringLiteral("Esci"), 450, 100);
-    cmdOK->setEnabled(false);
+    cmdOK = PasswordFrame::button(this, "cmdOK", QStringLiteral("OK"), 150);
+    btnCambiaPassword = PasswordFrame::button(this, "btnCambiaPassword", QStringLiteral("Cambia Password"), 270, 160);
+    cmdEsci = PasswordFrame::button(this, "cmdEsci", QStringLiteral("Esci"), 450);
+    PasswordFrame::enableWhenFilled(cmdOK, {txtPassword});
 
     connect(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
     connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
     connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
-    connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::updateOK);
     txtPassword->installEventFilter(this);
     setTabOrder(txtPassword, cmdOK);
 }
 
-void TfrmPassword::updateOK() { cmdOK->setEnabled(!Text::trimCodes(txtPassword->text()).isEmpty()); }
+void TfrmPassword::updateOK() { cmdOK->setEnabled(PasswordFrame::filled({txtPassword})); }
 
 bool TfrmPassword::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == txtPassword) {
-        if (e->type() == QEvent::KeyRelease) {
-            updateOK();
-        } else if (e->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(e)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                if (!Text::trimCodes(txtPassword->text()).isEmpty())
-                    cmdOKClick();
-                return true;
-            }
+    if (o == txtPassword && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (PasswordFrame::filled({txtPassword}))
+                cmdOKClick();
+            return true;
         }
     }
     return QWidget::eventFilter(o, e);
-}
-
-void TfrmPassword::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
 }
 
 void TfrmPassword::FormShow()

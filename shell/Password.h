@@ -1,6 +1,8 @@
 #pragma once
 // The password gate: the program's main window and the first one on screen.
 
+#include "widgets/Showing.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -8,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QFrame;
 
-class TfrmPassword : public QWidget {
+class TfrmPassword : public Showing<QWidget> {
     Q_OBJECT
 public:
     explicit TfrmPassword(QWidget *parent = nullptr);
@@ -30,7 +32,7 @@ public slots:
     void FormShow();
 
 protected:
-    void showEvent(QShowEvent *e) override;
+    void shown() override { FormShow(); }
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 

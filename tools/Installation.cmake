@@ -1,7 +1,9 @@
 # The installation's files beside the executable (the program folder):
 #  - the supplied password store unins000.dll, put there only when no store is there yet, so
 #    that a rebuild never resets a password the user has changed;
-#  - the manual Guida.pdf, rendered from the same text the help viewer shows.
+#  - the manual Guida.pdf, rendered from the same text the help viewer shows;
+#  - the deadlines' warning sound Avviso.mp3, put there only when none is there, so that a sound
+#    the user chose in its place stays.
 #
 # Run as a script (cmake -DSTORE=<supplied store> -DDEST=<store in the program folder> -P
 # Installation.cmake) it does the "only when missing" copy.
@@ -11,7 +13,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
         get_filename_component(dest_dir "${DEST}" DIRECTORY)
         file(MAKE_DIRECTORY "${dest_dir}")
         file(COPY_FILE "${STORE}" "${DEST}")
-        message(STATUS "Password store supplied: ${DEST}")
+        message(STATUS "Supplied: ${DEST}")
     endif()
     return()
 endif()
@@ -22,6 +24,13 @@ add_custom_target(velmora_store ALL
             -DDEST=$<TARGET_FILE_DIR:velmora>/unins000.dll -P ${CMAKE_CURRENT_LIST_FILE}
     VERBATIM)
 add_dependencies(velmora velmora_store)
+
+# Warning sound of the deadlines' start panel: our own short chime, copied only when missing.
+add_custom_target(velmora_sound ALL
+    COMMAND ${CMAKE_COMMAND} -DSTORE=${CMAKE_SOURCE_DIR}/resources/install/Avviso.mp3
+            -DDEST=$<TARGET_FILE_DIR:velmora>/Avviso.mp3 -P ${CMAKE_CURRENT_LIST_FILE}
+    VERBATIM)
+add_dependencies(velmora velmora_sound)
 
 # Manual: a small generator prints the manual's paragraphs to PDF (offscreen, no display needed).
 add_executable(velmora_manualpdf ${CMAKE_SOURCE_DIR}/tools/manualpdf/main.cpp

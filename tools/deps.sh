@@ -2,7 +2,8 @@
 # Installs what the build, the program and the tests need, when it is missing (Debian 12, root).
 set -euo pipefail
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev
-      poppler-utils fonts-dejavu-core fonts-liberation xvfb xauth)
+      poppler-utils fonts-dejavu-core fonts-liberation xvfb xauth
+      qt6-translations-l10n)  # the last: Qt's own buttons and dialogs in Italian
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

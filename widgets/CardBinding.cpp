@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QValidator>
 #include <QWidget>
@@ -14,7 +15,9 @@ namespace CardBinding {
 
 namespace {
 
-// Refuses a user edit that makes the text longer than the limit and longer than it was.
+// Keeps a user edit within the limit: what the user inserts (typed, pasted or dropped) is cut
+// to the room left, as typing it key by key would stop at the limit. A text that was already
+// longer than the limit may be shortened but not lengthened.
 // A text set by the program arrives with the edit unmodified (setText clears the edit's
 // modified state before validating), so it is always accepted whole.
 class TypingLimit : public QValidator {
@@ -27,11 +30,33 @@ public:
     }
     int limit() const { return m_limit; }
 
-    State validate(QString &input, int &) const override
+    State validate(QString &input, int &pos) const override
     {
-        if (input.size() <= m_limit || !m_edit || !m_edit->isModified())
+        const qsizetype room = qMax<qsizetype>(m_limit, m_last.size());
+        if (input.size() <= room || !m_edit || !m_edit->isModified())
             return Acceptable;
-        return input.size() <= m_last.size() ? Acceptable : Invalid;
+        // The edit replaced the middle of the old text with new characters: the common start
+        // and end of the old and new texts are what it kept.
+        qsizetype head = 0;
+        const qsizetype shortest = qMin(input.size(), m_last.size());
+        while (head < shortest && input.at(head) == m_last.at(head))
+            ++head;
+        qsizetype tail = 0;
+        while (tail < shortest - head && input.at(input.size() - 1 - tail) == m_last.at(m_last.size() - 1 - tail))
+            ++tail;
+        const qsizetype inserted = input.size() - head - tail;
+        const qsizetype excess = input.size() - room;
+        if (inserted < excess)
+            return Invalid;  // cannot happen: an edit grows the text by at most what it inserts
+        qsizetype keep = inserted - excess;
+        // A surrogate pair is kept whole or not at all.
+        if (keep > 0 && input.at(head + keep - 1).isHighSurrogate())
+            --keep;
+        if (keep == 0)
+            return Invalid;  // nothing fits: the edit is undone, as a key typed at the limit is
+        input.remove(head + keep, inserted - keep);
+        pos = int(head + keep);
+        return input.size() <= room ? Acceptable : Invalid;
     }
 
 private:
@@ -39,6 +64,16 @@ private:
     int m_limit;
     QString m_last;  // the text before the edit being validated
 };
+
+// A memo's text as the card keeps it: its lines joined by CR LF, as the memos of the program's
+// earlier versions stored them. (Reading takes CR LF, LF or CR alike.)
+QString storedText(const QWidget *w)
+{
+    QString t = FieldRules::textOf(w);
+    if (qobject_cast<const QPlainTextEdit *>(w))
+        t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return t;
+}
 
 QLineEdit *lineEditOf(const QWidget *w)
 {
@@ -92,7 +127,7 @@ void fieldsToWindow(const CardView &card, QWidget *window, const QList<int> &fie
                 b->setChecked(*f);
             continue;
         }
-        FieldRules::setTextOf(w, card.text(i));
+        FieldRules::setTextOf(w, card.shown(i));
     }
 }
 
@@ -115,7 +150,7 @@ void fromWindow(QWidget *window, Card &card)
             card.setFlag(i, b->isChecked());
             continue;
         }
-        card.setText(i, FieldRules::textOf(w));
+        card.setText(i, storedText(w));
     }
 }
 

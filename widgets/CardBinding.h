@@ -9,14 +9,15 @@ class QWidget;
 
 namespace CardBinding {
 
-// Reading: every field's trimmed text into its component; a check box is ticked for "Sì",
-// cleared for "No", left as it was for any other text. Fields without a component are skipped.
+// Reading: every field's text into its component, trimmed or as stored as the layout shows it
+// (CardView::shown); a check box is ticked for "Sì", cleared for "No", left as it was for any
+// other text. Fields without a component are skipped.
 void toWindow(const CardView &card, QWidget *window);
 // Reading only some fields (by index).
 void fieldsToWindow(const CardView &card, QWidget *window, const QList<int> &fields);
 
-// Saving: every field from its component (texts trimmed and cut by the card; a check box gives
-// "Sì" or "No").
+// Saving: every field from its component (texts trimmed or not and cut by the card, as its slot
+// keeps them; a memo's lines joined by CR LF; a check box gives "Sì" or "No").
 void fromWindow(QWidget *window, Card &card);
 
 // The component of field `i` in `window`, or nullptr.

@@ -83,36 +83,3 @@ void ClickImage::mouseReleaseEvent(QMouseEvent *e)
     if (rect().contains(e->position().toPoint()))
         emit clicked();
 }
-
-namespace Pictures {
-
-namespace {
-QPixmap drawTile(const QString &glyph, const QColor &colour, int size)
-{
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, size);
-    g.setColorAt(0, colour.lighter(130));
-    g.setColorAt(1, colour.darker(120));
-    QPainterPath path;
-    path.addRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 6.0, size / 6.0);
-    p.fillPath(path, g);
-    p.setPen(QPen(colour.darker(150), 1));
-    p.drawPath(path);
-    p.setPen(Qt::white);
-    QFont f = Look::font(QStringLiteral("DejaVu Sans"), 10, true);
-    f.setPixelSize(glyph.size() <= 1 ? size / 2 : qMax(8, int(size / (glyph.size() * 0.75))));
-    p.setFont(f);
-    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, glyph);
-    return pm;
-}
-}  // namespace
-
-Picture tile(const QString &glyph, const QColor &colour, int size)
-{
-    return Picture(QSize(size, size), [glyph, colour, size] { return drawTile(glyph, colour, size); });
-}
-
-}  // namespace Pictures

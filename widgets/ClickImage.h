@@ -35,9 +35,3 @@ private:
     QString m_caption;
     bool m_down = false;
 };
-
-namespace Pictures {
-// A generated picture: a rounded tile in `colour` with `glyph` (a symbol or a few letters)
-// drawn in white in its middle, drawn when first shown.
-Picture tile(const QString &glyph, const QColor &colour, int size = 48);
-}  // namespace Pictures

@@ -45,6 +45,10 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text)
 {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
+    // Return in a field of the dialog never presses a button by itself; a focused button
+    // answers Return (Look::installButtonKeys).
+    b->setAutoDefault(false);
+    b->setDefault(false);
     return b;
 }
 

@@ -8,9 +8,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpressionValidator>
 #include <QTextEdit>
 
 namespace FieldRules {
@@ -138,7 +140,8 @@ private:
 };
 
 // The yellow rectangle itself, painted directly: a style sheet per field would make every
-// record window slow to create.
+// record window slow to create. It is filled yellow, and its border runs from yellow at the top
+// to white at the bottom.
 class HighlightFrame : public QFrame {
 public:
     using QFrame::QFrame;
@@ -147,8 +150,12 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.fillRect(rect(), QColor(0xFF, 0xFF, 0x80));
-        p.fillRect(rect().adjusted(2, 2, -2, -2), QColor(0xFF, 0xFF, 0x00));
+        const QColor yellow(0xFF, 0xFF, 0x00);
+        QLinearGradient border(0, 0, 0, height());
+        border.setColorAt(0, yellow);
+        border.setColorAt(1, Qt::white);
+        p.fillRect(rect(), border);
+        p.fillRect(rect().adjusted(2, 2, -2, -2), yellow);
     }
 };
 
@@ -189,8 +196,15 @@ private:
 
 }  // namespace
 
+namespace {
+const char kEnterRule[] = "velmoraEnterRule";
+}  // namespace
+
+bool hasEnterRule(const QWidget *w) { return w && w->property(kEnterRule).toBool(); }
+
 void enterMovesTo(QWidget *from, QWidget *to)
 {
+    from->setProperty(kEnterRule, true);
     installKeyFilter(from, new EnterFilter(from, to));
 }
 
@@ -205,6 +219,41 @@ void enterChain(const QList<QWidget *> &chain, bool closed)
 void digitsOnly(QWidget *field)
 {
     installKeyFilter(field, new DigitsFilter(field));
+}
+
+void yearOnly(QLineEdit *field)
+{
+    // The keys: digits, the editing keys of digitsOnly and the paste shortcut, whose text the
+    // validator judges (as it judges a paste from the context menu or a drop).
+    class YearKeys : public QObject {
+    public:
+        using QObject::QObject;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() != QEvent::KeyPress)
+                return false;
+            auto *k = static_cast<QKeyEvent *>(e);
+            if (k->matches(QKeySequence::Paste))
+                return false;
+            switch (k->key()) {
+            case Qt::Key_Backspace:
+            case Qt::Key_Delete:
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                return false;
+            default:
+                break;
+            }
+            const QString t = k->text();
+            return !(t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9'));
+        }
+    };
+    field->setMaxLength(4);
+    static const QRegularExpression digits(QStringLiteral("[0-9]*"));
+    field->setValidator(new QRegularExpressionValidator(digits, field));
+    field->installEventFilter(new YearKeys(field));
 }
 
 void onKeyRelease(QWidget *field, int rules)
@@ -222,7 +271,7 @@ QString textOf(const QWidget *w)
     if (auto *e = qobject_cast<const QLineEdit *>(w))
         return e->text();
     if (auto *c = qobject_cast<const QComboBox *>(w))
-        return c->isEditable() ? c->currentText() : c->currentText();
+        return c->currentText();
     if (auto *m = qobject_cast<const QPlainTextEdit *>(w))
         return m->toPlainText();
     if (auto *m = qobject_cast<const QTextEdit *>(w))
@@ -234,10 +283,14 @@ QString textOf(const QWidget *w)
 
 void setTextOf(QWidget *w, const QString &text)
 {
-    if (auto *e = qobject_cast<QLineEdit *>(w))
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
         e->setText(text);
-    else if (auto *c = qobject_cast<QComboBox *>(w))
+        e->setCursorPosition(0);
+    } else if (auto *c = qobject_cast<QComboBox *>(w)) {
         c->setEditText(text);
+        if (c->lineEdit())
+            c->lineEdit()->setCursorPosition(0);
+    }
     else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
         m->setPlainText(text);
     else if (auto *m = qobject_cast<QTextEdit *>(w))

@@ -17,12 +17,20 @@ namespace FieldRules {
 // Enter (Return or the keypad's Enter) in `from` moves the focus to `to`; other keys are not
 // affected. `from` may be an edit, an editable combo box, a memo or a button.
 void enterMovesTo(QWidget *from, QWidget *to);
+// True when `w` has an Enter rule of its own (enterMovesTo): a focused button with one follows
+// it instead of being pressed by Enter.
+bool hasEnterRule(const QWidget *w);
 // A whole chain: Enter in chain[i] moves to chain[i + 1]; `closed` makes the last go to the first.
 void enterChain(const QList<QWidget *> &chain, bool closed = true);
 
 // Lets through the digits 0-9, Backspace, Delete, the left and right arrows (and Enter, for the
 // chain); swallows every other key, Tab, Home and End included.
 void digitsOnly(QWidget *field);
+
+// The four-digit year field (year windows, the deadlines' start panel, the payments summary):
+// at most four characters, and digits only whether typed or pasted. A paste holding anything but
+// digits is refused whole; the keys are those of digitsOnly, plus the paste shortcut.
+void yearOnly(QLineEdit *field);
 
 // After every key release the text becomes itself upper-cased (a-z only) and/or trimmed.
 enum Rule { Upper = 1, Trim = 2 };
@@ -32,6 +40,8 @@ void onLeave(QWidget *field, int rules);
 
 // The text of an edit, editable combo box, memo or label.
 QString textOf(const QWidget *w);
+// Setting the text of an edit or combo edit puts its cursor at the start, so that a long value
+// shows its beginning.
 void setTextOf(QWidget *w, const QString &text);
 
 // The yellow rectangle `eff` + name that lies behind a field, 4 units larger on every side,

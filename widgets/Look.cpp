@@ -1,13 +1,22 @@
 #include "widgets/Look.h"
 
+#include "widgets/FieldRules.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPushButton>
 #include <QSet>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPalette>
+#include <QToolButton>
+#include <QTranslator>
 #include <QWidget>
 
 namespace Look {
@@ -31,6 +40,43 @@ public:
 
 private:
     QColor m_top, m_bottom;
+};
+
+// The families the windows and reports name, each with the installed family that has the same
+// metrics: a text set in the substitute takes the room it would take in the original.
+struct Substitute {
+    const char *family;
+    const char *metricTwin;
+};
+constexpr Substitute kSubstitutes[] = {
+    {"Arial", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
+};
+
+// Presses the focused push button on Return and Enter, as Space does. It watches the whole
+// application, so every window's buttons answer alike, also those made later.
+class ButtonKeys : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+            return false;
+        if (k->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        auto *b = qobject_cast<QAbstractButton *>(o);
+        if (!b || !(qobject_cast<QPushButton *>(b) || qobject_cast<QToolButton *>(b)))
+            return false;
+        if (!b->hasFocus() || !b->isEnabled() || FieldRules::hasEnterRule(b))
+            return false;
+        if (!k->isAutoRepeat())
+            b->click();
+        return true;
+    }
 };
 }  // namespace
 
@@ -58,8 +104,17 @@ QFont font(const QString &family, int pointSize, bool bold)
     const bool mono = family.contains(QLatin1String("Courier"), Qt::CaseInsensitive);
     QString use = family;
     if (!installed.contains(family)) {
-        const QString fallback = mono ? QStringLiteral("Liberation Mono") : QStringLiteral("DejaVu Sans");
-        use = installed.contains(fallback) ? fallback : QString();
+        QStringList candidates;
+        for (const Substitute &s : kSubstitutes)
+            if (family.compare(QLatin1String(s.family), Qt::CaseInsensitive) == 0)
+                candidates.append(QString::fromLatin1(s.metricTwin));
+        candidates.append(mono ? QStringLiteral("Liberation Mono") : QStringLiteral("DejaVu Sans"));
+        use.clear();
+        for (const QString &c : candidates)
+            if (installed.contains(c)) {
+                use = c;
+                break;
+            }
     }
     QFont f = use.isEmpty() ? QFont() : QFont(use);
     f.setPointSize(pointSize);
@@ -84,6 +139,56 @@ void textColour(QWidget *w, const QColor &c)
     p.setColor(QPalette::ButtonText, c);
     p.setColor(QPalette::Text, c);
     w->setPalette(p);
+}
+
+void substituteFonts()
+{
+    for (const Substitute &s : kSubstitutes) {
+        const QString family = QString::fromLatin1(s.family);
+        const QString twin = QString::fromLatin1(s.metricTwin);
+        // The twin goes first, ahead of any substitute set before (Qt keeps them lower-cased).
+        QStringList list{twin};
+        for (const QString &other : QFont::substitutes(family))
+            if (other.compare(twin, Qt::CaseInsensitive) != 0)
+                list.append(other);
+        QFont::removeSubstitutions(family);
+        QFont::insertSubstitutions(family, list);
+    }
+}
+
+bool installItalian()
+{
+    static QTranslator *installedTranslator = nullptr;
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    QLocale::setDefault(italian);
+    if (installedTranslator)
+        return true;
+    auto *t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(italian, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    installedTranslator = t;
+    return true;
+}
+
+void installButtonKeys()
+{
+    static QObject *filter = nullptr;
+    if (filter || !QCoreApplication::instance())
+        return;
+    filter = new ButtonKeys(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
+}
+
+void setUpApplication()
+{
+    if (!installItalian())
+        qWarning("Qt's Italian translation (qtbase_it) is not installed: Qt's own texts stay in English");
+    substituteFonts();
+    installButtonKeys();
 }
 
 }  // namespace Look

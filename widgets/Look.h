@@ -14,9 +14,31 @@ void gradient(QWidget *w, const QColor &top, const QColor &bottom);
 // Fills the widget's background with one colour.
 void solid(QWidget *w, const QColor &c);
 
-// A font by its family name, with a sensible fallback where the family is missing
-// ("Verdana", "Tahoma" and "Arial" fall back to a sans-serif, "Courier New" to a monospace).
+// A font by its family name. A missing family is replaced first by its metric-compatible
+// substitute ("Arial", "Times New Roman" and "Courier New" by the Liberation families, so that
+// texts keep their widths), then by a family of the same kind (sans-serif or monospace).
 QFont font(const QString &family, int pointSize, bool bold = false);
+
+// --- the program-wide set-up ----------------------------------------------------------------
+// What every window relies on, done once by the program at start (app/main.cpp) and by the test
+// support: Qt's own texts in Italian, the font substitutes and the keys of focused buttons.
+// Safe to call more than once.
+void setUpApplication();
+
+// Qt's own texts (standard buttons, file, print and preview dialogs, context menus) in Italian,
+// from Qt's translations; the default locale becomes Italian (Italy). False when Qt's Italian
+// translation is not installed (the texts then stay as Qt has them).
+bool installItalian();
+
+// The metric-compatible substitutes, asked before any other family: "Arial" -> "Liberation
+// Sans", "Times New Roman" -> "Liberation Serif", "Courier New" -> "Liberation Mono".
+void substituteFonts();
+
+// A focused push button answers Return and Enter as it answers Space: it is pressed. A button on
+// which the window set its own Enter rule (FieldRules::enterMovesTo) keeps that rule instead.
+// Return in a field never presses a button by itself: the program's buttons are never
+// auto-default (DialogFrame::button makes them so).
+void installButtonKeys();
 
 // The named colours the windows use.
 inline QColor crimson() { return QColor(0xDC, 0x14, 0x3C); }

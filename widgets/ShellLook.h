@@ -1,7 +1,9 @@
 #pragma once
-// The frame and the generated pictures of the shell's windows.
+// The frame of the shell's windows and the pictures on it (the shell's own pictures are in
+// widgets/Pictures.h, included here).
 
-#include "widgets/Picture.h"
+#include "widgets/PictureView.h"
+#include "widgets/Pictures.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -24,20 +26,3 @@ PictureView *picture(QWidget *parent, const QString &name, const Picture &pm, in
 QWidget *rectangle(QWidget *parent, const QString &name, const QColor &c, int x, int y, int w, int h);
 
 }  // namespace ShellLook
-
-// Our own pictures, drawn with QPainter when first shown.
-namespace ShellPictures {
-Picture logo(int size);                                    // the round "V" mark
-Picture banner(const QString &text, const QSize &size, const QColor &colour, int pixelSize,
-               bool shadow = true);                        // a title written as a picture
-Picture padlock(int size);
-Picture key(int size);
-Picture nameButton(const QString &text, const QSize &size, const QColor &colour);
-Picture archive(const QString &glyph, const QColor &colour, int size);
-Picture pdf(int size);
-Picture envelope(int size);
-Picture globe(int size);
-Picture roundCommand(const QString &glyph, const QColor &colour, int size);
-Picture warning(const QSize &size);      // the about box's large picture
-Picture splash(const QSize &size);       // the credits box's large picture
-}  // namespace ShellPictures

@@ -5,6 +5,7 @@ namespace Articolo {
 const CardLayout &layout()
 {
     // Capacities count the terminating NUL: a field of 251 bytes holds 250 characters.
+    // A window shows every field as it stands in the card, the attachments included.
     static const CardLayout l(QStringLiteral("TArticoloRecord"), {
         {"txtTitolo", SlotKind::Chars, 251},
         {"txtDataPub", SlotKind::Chars, 11},
@@ -16,7 +17,7 @@ const CardLayout &layout()
         {"txtSintesi", SlotKind::Chars, 251},
         {"txtValutazione", SlotKind::Chars, 251},
         {"txtNote", SlotKind::Chars, 251},
-    }, CardLayout::Attachments::Arrays);
+    }, CardLayout::Attachments::Arrays, Shown::AsStored, Shown::AsStored);
     return l;
 }
 

@@ -1,5 +1,9 @@
 #include "archives/bills/BollettaCard.h"
 
+#include "core/Amount.h"
+#include "core/DateText.h"
+#include "core/TextRules.h"
+
 namespace Bolletta {
 
 const CardLayout &layout()
@@ -26,6 +30,60 @@ const CardLayout &layout()
         {"chkPagato", SlotKind::Flag, 2},
     }, CardLayout::Attachments::Slots);
     return l;
+}
+
+namespace {
+int field(const char *name)
+{
+    return layout().at(QLatin1String(name));
+}
+
+// A filter that counts (not blank once trimmed) and does not occur in the field: the filter is
+// lower-cased and taken as typed, blanks included.
+bool misses(const QString &filter, const QString &fieldText)
+{
+    if (Text::trimCodes(filter).isEmpty())
+        return false;
+    return !Text::lowerAZ(fieldText).contains(Text::lowerAZ(filter));
+}
+}  // namespace
+
+bool isUnpaid(const CardView &card)
+{
+    const std::optional<bool> paid = card.flag(field("Pagato"));
+    return paid.has_value() && !*paid;
+}
+
+bool isDue(const CardView &card, const QDate &today)
+{
+    if (!isUnpaid(card))
+        return false;
+    const QDate due = DateText::parse(card.text(field("DataSca")));
+    const std::optional<int> notice = DateText::noticeDays(card.text(field("Preavviso")));
+    if (!due.isValid() || !notice)
+        return false;
+    return DateText::noticeBegun(due, *notice, today);
+}
+
+bool isOverdue(const CardView &card, const QDate &today)
+{
+    if (!isUnpaid(card))
+        return false;
+    const QDate due = DateText::parse(card.text(field("DataSca")));
+    return due.isValid() && DateText::isOver(due, today);
+}
+
+bool inSummary(const CardView &card, const SummaryFilter &filter)
+{
+    if (misses(filter.payer, card.text(field("Esecutore"))) || misses(filter.kind, card.text(field("TipoBolletta"))))
+        return false;
+    const std::optional<bool> paid = card.flag(field("Pagato"));
+    if (!paid.value_or(false))
+        return false;
+    const QDate when = DateText::parse(card.text(field("DataPag")));
+    if (!when.isValid() || when < filter.start || when > filter.end)
+        return false;
+    return Amount::parse(card.text(field("Importo"))).has_value();
 }
 
 }  // namespace Bolletta

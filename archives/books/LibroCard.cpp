@@ -39,4 +39,17 @@ const CardLayout &layout()
     return l;
 }
 
+bool isSearchable(const CardView &card)
+{
+    static const int flag = layout().at(QStringLiteral("Annullata"));
+    return card.flag(flag) == false;
+}
+
+bool isAvailable(const CardView &card)
+{
+    static const int borrower = layout().at(QStringLiteral("Prestato"));
+    static const int loanDate = layout().at(QStringLiteral("Scadenza"));
+    return isSearchable(card) && card.trimmedSlot(borrower).isEmpty() && card.trimmedSlot(loanDate).isEmpty();
+}
+
 }  // namespace Libro

@@ -118,7 +118,7 @@ RecordConfig clientiConfig()
 {
     RecordConfig c;
     c.layout = &Contatto::layout();
-    c.fileName = QString::fromLatin1(Contatto::fileName());
+    c.archive = ArchiveSource::fixed(QString::fromLatin1(Contatto::fileName()));
     c.tag = QStringLiteral("clienti");
     c.firstField = QStringLiteral("txtCliente");
     c.required = {

@@ -11,7 +11,7 @@ ExportTable exportTable()
     ExportTable s;
     s.caption = QStringLiteral(" Esporta archivio contatti in Microsoft Excel");
     s.layout = &Contatto::layout();
-    s.archiveFile = QString::fromLatin1(Contatto::fileName());
+    s.archive = ArchiveSource::fixed(QString::fromLatin1(Contatto::fileName()));
     s.exportFile = QStringLiteral("Contatti.xls");
     s.sheet = QStringLiteral("Riepilogo Contatti");
     // Component, header shown, width, read-only, fields shown.

@@ -14,7 +14,7 @@ ListTable listTable()
     ListTable s;
     s.caption = QStringLiteral(" Riepilogo persone da ricontattare");
     s.layout = &Contatto::layout();
-    s.archiveFile = QString::fromLatin1(Contatto::fileName());
+    s.archive = ArchiveSource::fixed(QString::fromLatin1(Contatto::fileName()));
     s.line = &Contatto::callBackLine();
     // Flagged: the stored text, trimmed, is exactly "Sì".
     s.filter = [](const CardView &card) { return card.flag(flag).value_or(false); };

@@ -37,7 +37,7 @@ SearchTable searchTable()
     SearchTable s;
     s.list.caption = QStringLiteral(" Trova contatti in archivio");
     s.list.layout = &Contatto::layout();
-    s.list.archiveFile = QString::fromLatin1(Contatto::fileName());
+    s.list.archive = ArchiveSource::fixed(QString::fromLatin1(Contatto::fileName()));
     s.list.line = &Contatto::searchLine();
     s.list.printTitle = QStringLiteral("Riepilogo contatti");
     s.list.itemWidth = 1600;

@@ -1,5 +1,8 @@
 #include "archives/deadlines/ScadenzaCard.h"
 
+#include "core/DateText.h"
+#include "core/TextRules.h"
+
 namespace Scadenza {
 
 const CardLayout &layout()
@@ -34,6 +37,39 @@ const CardLayout &layout()
         {"chkEffettuata", SlotKind::Flag, 2},
     });
     return l;
+}
+
+ArchiveSource todaysFile()
+{
+    return ArchiveSource::beside([] { return fileName(DateText::today().year()); });
+}
+
+ArchiveSource fileOfDate(std::function<QDate()> date)
+{
+    return ArchiveSource::beside([date = std::move(date)] {
+        const QDate d = date ? date() : QDate();
+        return d.isValid() ? fileName(d.year()) : QString();
+    });
+}
+
+std::optional<bool> isImminent(const CardView &entry, const QDate &today)
+{
+    static const int data = layout().at(QStringLiteral("Data"));
+    static const int avviso = layout().at(QStringLiteral("Avviso"));
+    const QDate due = DateText::parse(entry.text(data));
+    const std::optional<int> notice = DateText::noticeDays(entry.text(avviso));
+    if (!due.isValid() || !notice)
+        return std::nullopt;
+    return DateText::isImminent(due, *notice, today);
+}
+
+QString sortKey(const CardView &entry)
+{
+    static const int data = layout().at(QStringLiteral("Data"));
+    static const int giorno = layout().at(QStringLiteral("Giorno"));
+    static const int ore = layout().at(QStringLiteral("OreApp"));
+    static const int minuti = layout().at(QStringLiteral("MinutiApp"));
+    return Text::midStr(entry.text(data), 4, 2) + entry.text(giorno) + entry.text(ore) + entry.text(minuti);
 }
 
 }  // namespace Scadenza

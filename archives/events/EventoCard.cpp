@@ -1,5 +1,7 @@
 #include "archives/events/EventoCard.h"
 
+#include "core/DateText.h"
+
 namespace Evento {
 
 const CardLayout &layout()
@@ -33,6 +35,16 @@ const CardLayout &layout()
         {"chkCompleto", SlotKind::Flag, 2},
     }, CardLayout::Attachments::Slots);
     return l;
+}
+
+bool isOpenForJoining(const CardView &card, const QDate &today)
+{
+    static const int deadline = layout().at(QStringLiteral("DataSca"));
+    static const int full = layout().at(QStringLiteral("Completo"));
+    const QDate date = DateText::parse(card.text(deadline));
+    if (!date.isValid() || DateText::isOver(date, today))
+        return false;
+    return card.flag(full) == false;
 }
 
 }  // namespace Evento

@@ -7,10 +7,13 @@ const CardLayout &layout()
     // Capacities count the terminating NUL: a field of 121 bytes holds 120 characters.
     //
     // Terminato is a yes/no flag held in a 3-byte character array: "Sì" + NUL (53 EC 00) or
-    // "No" + NUL (4E 6F 00), with no length byte. Card::setFlag and CardView::flag produce and
-    // read exactly those bytes on a Chars slot; the layout itself has no kind that marks a
-    // Chars slot as a check-box flag, so whatever binds this card to its window must treat
-    // chkTerminato as the flag.
+    // "No" + NUL (4E 6F 00), with no length byte, between Fasi and Membri. Card::setFlag and
+    // CardView::flag (trimmed) write and read exactly those bytes on a Chars slot, and
+    // CardBinding treats any field shown by a check box as a flag, so chkTerminato needs no
+    // kind of its own.
+    //
+    // A window shows the texts as they stand in the card, blanks around them included; the
+    // six attachment paths and descriptions are shown trimmed (and the flag is read trimmed).
     static const CardLayout l(QStringLiteral("TProgettoRecord"), {
         {"txtNome", SlotKind::Chars, 121},
         {"txtCodice", SlotKind::Chars, 31},
@@ -37,7 +40,7 @@ const CardLayout &layout()
         {"txtEffettuare", SlotKind::Chars, 5001},
         {"txtTotCosti", SlotKind::Chars, 13},
         {"txtAnnotazioni", SlotKind::Chars, 5001},
-    }, CardLayout::Attachments::Arrays);
+    }, CardLayout::Attachments::Arrays, Shown::AsStored, Shown::Trimmed);
     return l;
 }
 

@@ -37,18 +37,6 @@ inline void writeContacts(const TestSupport::Fixture &fx, const QList<Card> &car
 // The start-up instance of the contacts window.
 inline QWidget *contactsWindow() { return WindowRegistry::create(QStringLiteral("TfrmClienti")); }
 
-// Types a text key by key; letters beyond ASCII are sent as the key of their capital with their
-// own text, as a keyboard that has them does.
-inline void typeText(QWidget *w, const QString &text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(w, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-    }
-}
-
 inline QStringList lines(QListView *v)
 {
     QStringList r;

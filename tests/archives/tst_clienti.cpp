@@ -75,21 +75,11 @@ class TestClienti : public QObject {
     QString pos() { return get<QLabel>("lblPosizione")->text(); }
     void click(const char *name) { TestSupport::click(get<ClickImage>(name)); }
     QString focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-    // Types `t` key by key (QTest::keyClicks knows only ASCII).
-    static void keys(QWidget *f, const QString &t)
-    {
-        for (QChar c : t) {
-            if (c.unicode() < 128)
-                QTest::keyClick(f, char(c.unicode()));
-            else
-                QTest::sendKeyEvent(QTest::Click, f, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-        }
-    }
     void type(const char *field, const QString &t)
     {
         QWidget *f = get(field);
         f->setFocus();
-        keys(f, t);
+        TestSupport::typeInto(f, t);
     }
     void writeCards(const QList<QByteArray> &cards) { fx->writeFile("Contatti.pro", cards.isEmpty() ? QByteArray() : cards.join()); }
     QByteArray file() { return fx->readFile("Contatti.pro"); }
@@ -629,7 +619,7 @@ void TestClienti::upperAndTrimOnKeyRelease()
     QTest::keyClicks(cf, "ss");
     QCOMPARE(cf->text(), QString("RSS"));
     // An accented letter stays as typed.
-    keys(cf, "è");
+    TestSupport::typeInto(cf, "è");
     QCOMPARE(cf->text(), QString("RSSè"));
     QTest::keyClick(cf, Qt::Key_Space);
     QCOMPARE(cf->text(), QString("RSSè"));

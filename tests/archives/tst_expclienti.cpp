@@ -2,6 +2,7 @@
 #include "ContactsFixture.h"
 #include "archives/contacts/ExpClienti.h"
 #include "core/ExportGridModel.h"
+#include "support/FileFaults.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QTableView>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 using namespace ContactsFixture;
 using TestSupport::Fixture;
@@ -27,6 +29,9 @@ const QString kSuccessQuestion = QStringLiteral(
 const QString kFailure = QStringLiteral(
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di "
     "Excel non sia già aperto.");
+const QString kAccess = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i "
+    "privilegi di scrittura nella cartella di installazione del programma.");
 
 // Opens the export from the contacts window's command, running `script` while it is shown.
 void runExport(Fixture &fx, std::function<void(QWidget *)> script)
@@ -102,15 +107,18 @@ QByteArray headerRow()
     QByteArray r = "<tr>";
     for (const auto &c : h)
         r += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(c.second) +
-             ">" + c.first + "</td>";
+             " sdnum=\"1040;0;@\">" + c.first + "</td>";
     return r + "</tr>";
 }
+
+// A data cell: the format's style and LibreOffice's text format.
+QByteArray dataCell(const QByteArray &c) { return "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + c + "</td>"; }
 
 QByteArray dataRow(const QList<QByteArray> &cells)
 {
     QByteArray r = "<tr>";
     for (const QByteArray &c : cells)
-        r += "<td style=\"text-align: left;\">" + c + "</td>";
+        r += dataCell(c);
     return r + "</tr>";
 }
 
@@ -165,6 +173,10 @@ private slots:
     void answers_data();
     void answers();
     void failedWrite();
+    void fullDiskKeepsTheOldFile();
+    void unreadableArchive_data();
+    void unreadableArchive();
+    void readOnlyArchive();
     void editsReachTheFileNotTheArchive();
     void cellBeingEditedIsExported();
     void help();
@@ -289,6 +301,83 @@ void TestExpClienti::failedWrite()
     QVERIFY(QFileInfo(fx.path("Contatti.xls")).isDir());
 }
 
+void TestExpClienti::fullDiskKeepsTheOldFile()
+{
+    Fixture fx;
+    writeContacts(fx, smallArchive());
+    const QByteArray old = "the export of yesterday, whole";
+    fx.writeFile("Contatti.xls", old);
+    runExport(fx, [&](QWidget *w) {
+        FileFaults::DiskFull full{500};  // the disk takes 500 bytes more, then no more
+        QVERIFY(full.active());
+        clickExport(w);
+    });
+    // The failure message, never the success question; nothing is opened; yesterday's file
+    // stays whole and nothing is left beside it.
+    QCOMPARE(texts(fx), QStringList({kFirstQuestion, kFailure}));
+    QCOMPARE(kinds(fx), QList<Platform::MsgKind>({Platform::MsgKind::Question, Platform::MsgKind::Plain}));
+    QVERIFY(fx.rec->opened.isEmpty());
+    QCOMPARE(fx.readFile("Contatti.xls"), old);
+    QCOMPARE(QDir(fx.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Contatti.pro", "Contatti.xls"}));
+}
+
+void TestExpClienti::unreadableArchive_data()
+{
+    QTest::addColumn<bool>("folderLocked");
+    QTest::newRow("a folder in place of the archive") << false;
+    QTest::newRow("program folder without permission") << true;
+}
+
+void TestExpClienti::unreadableArchive()
+{
+    QFETCH(bool, folderLocked);
+    Fixture fx;
+    const QByteArray old = "the last good export";
+    fx.writeFile("Contatti.xls", old);
+    std::unique_ptr<FileFaults::OrdinaryUser> user;
+    if (folderLocked) {
+        writeContacts(fx, smallArchive());
+        // The folder is root's and closed to others: the ordinary user cannot reach the archive.
+        user = std::make_unique<FileFaults::OrdinaryUser>();
+        if (!user->honoured())
+            QSKIP("running as root without the right to act as an ordinary user: file modes deny nothing");
+    } else {
+        QVERIFY(QDir(fx.dir.path()).mkdir("Contatti.pro"));
+    }
+    runExport(fx, [&](QWidget *w) {
+        // The grid is not filled, and the window says why as it opens.
+        QCOMPARE(grid(w)->model()->rowCount(), 0);
+        QCOMPARE(texts(fx), QStringList({kAccess}));
+        // The export does not write the empty grid over the last good file.
+        clickExport(w);
+    });
+    user.reset();
+    QCOMPARE(texts(fx), QStringList({kAccess, kAccess}));
+    QCOMPARE(kinds(fx), QList<Platform::MsgKind>({Platform::MsgKind::Plain, Platform::MsgKind::Plain}));
+    QVERIFY(fx.rec->opened.isEmpty());
+    QCOMPARE(fx.readFile("Contatti.xls"), old);
+}
+
+void TestExpClienti::readOnlyArchive()
+{
+    Fixture fx;
+    writeContacts(fx, smallArchive());
+    const QByteArray archiveBefore = fx.readFile("Contatti.pro");
+    QVERIFY(FileFaults::makeReadOnly(fx.path("Contatti.pro")));
+    FileFaults::OrdinaryUser::openUp(fx.dir.path());
+    FileFaults::OrdinaryUser user;
+    if (!user.honoured())
+        QSKIP("running as root without the right to act as an ordinary user: file modes deny nothing");
+    runExport(fx, [&](QWidget *w) {
+        QCOMPARE(grid(w)->model()->rowCount(), 2);
+        QVERIFY(fx.rec->messages.isEmpty());
+        clickExport(w);
+    });
+    QCOMPARE(texts(fx), QStringList({kFirstQuestion, kSuccessQuestion}));
+    QCOMPARE(fx.readFile("Contatti.xls"), smallArchiveFile());
+    QCOMPARE(fx.readFile("Contatti.pro"), archiveBefore);
+}
+
 void TestExpClienti::editsReachTheFileNotTheArchive()
 {
     Fixture fx;
@@ -315,7 +404,7 @@ void TestExpClienti::editsReachTheFileNotTheArchive()
         clickExport(w);
     });
     const QByteArray file = fx.readFile("Contatti.xls");
-    QVERIFY(file.contains("<td style=\"text-align: left;\">nota &amp; &lt;i&gt;nuova&lt;/i&gt;</td></tr></table>"));
+    QVERIFY(file.contains(dataCell("nota &amp; &lt;i&gt;nuova&lt;/i&gt;") + "</tr></table>"));
     QCOMPARE(file.size(), smallArchiveFile().size() + QByteArray("nota &amp; &lt;i&gt;nuova&lt;/i&gt;").size());
     QCOMPARE(fx.readFile("Contatti.pro"), archiveBefore);
 }
@@ -335,7 +424,7 @@ void TestExpClienti::cellBeingEditedIsExported()
         clickExport(w);
         QCOMPARE(cellText(g, 0, "colComuneRes"), QString("Modena MO"));
     });
-    QVERIFY(fx.readFile("Contatti.xls").contains("<td style=\"text-align: left;\">Modena MO</td>"));
+    QVERIFY(fx.readFile("Contatti.xls").contains(dataCell("Modena MO")));
     QVERIFY(!fx.readFile("Contatti.xls").contains("Casalecchio"));
 }
 

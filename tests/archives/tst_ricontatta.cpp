@@ -1,14 +1,17 @@
 // The call-back list, driven from the contacts window as the user drives it.
 #include "ContactsFixture.h"
 #include "archives/contacts/Ricontatta.h"
+#include "support/FileFaults.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 using namespace ContactsFixture;
 using TestSupport::Fixture;
@@ -41,6 +44,9 @@ private slots:
     void emptyList();
     void doubleClickLoadsOnlyListedCard();
     void printTitle();
+    void unreadableArchive_data();
+    void unreadableArchive();
+    void readOnlyArchive();
 };
 
 void TestRicontatta::initTestCase() { QVERIFY(contactsWindow()); }
@@ -126,6 +132,69 @@ void TestRicontatta::printTitle()
     QCOMPARE(fx.rec->printed.size(), 1);
     QVERIFY(fx.rec->printedText.first().contains("Riepilogo persone da ricontattare"));
     QVERIFY(fx.rec->printedText.first().contains("richiamare"));
+}
+
+void TestRicontatta::unreadableArchive_data()
+{
+    QTest::addColumn<bool>("folderLocked");
+    QTest::newRow("a folder in place of the archive") << false;
+    QTest::newRow("program folder without permission") << true;
+}
+
+void TestRicontatta::unreadableArchive()
+{
+    QFETCH(bool, folderLocked);
+    Fixture fx;
+    std::unique_ptr<FileFaults::OrdinaryUser> user;
+    if (folderLocked) {
+        Card c = contact({{"Cliente", "Neri Carlo"}});
+        c.setFlag(Contatto::layout().at("Ricontatta"), true);
+        writeContacts(fx, {c});
+        // The folder is root's and closed to others: the ordinary user cannot reach the archive.
+        user = std::make_unique<FileFaults::OrdinaryUser>();
+        if (!user->honoured())
+            QSKIP("running as root without the right to act as an ordinary user: file modes deny nothing");
+    } else {
+        QVERIFY(QDir(fx.dir.path()).mkdir("Contatti.pro"));
+    }
+    runList(fx, [&](QWidget *w) {
+        // The list tells that it could not read the archive, in the search window's words and
+        // box, rather than look like an archive with nobody to call back.
+        QCOMPARE(w->findChild<QListView *>("lstRecords")->model()->rowCount(), 0);
+        QCOMPARE(fx.rec->messages.size(), 1);
+    });
+    user.reset();
+    QCOMPARE(fx.rec->messages.size(), 1);
+    QCOMPARE(fx.rec->messages.first().kind, Platform::MsgKind::Plain);
+    QCOMPARE(fx.rec->messages.first().text,
+             QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                            "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                            "installazione del programma."));
+}
+
+void TestRicontatta::readOnlyArchive()
+{
+    Fixture fx;
+    Card listed = contact({{"Cliente", "Neri Carlo"}, {"Email", "neri@example.it"}});
+    listed.setFlag(Contatto::layout().at("Ricontatta"), true);
+    writeContacts(fx, {contact({{"Cliente", "Altro"}}), listed});
+    const QByteArray before = fx.readFile("Contatti.pro");
+    QVERIFY(FileFaults::makeReadOnly(fx.path("Contatti.pro")));
+    FileFaults::OrdinaryUser::openUp(fx.dir.path());
+    FileFaults::OrdinaryUser user;
+    if (!user.honoured())
+        QSKIP("running as root without the right to act as an ordinary user: file modes deny nothing");
+    QWidget *clienti = contactsWindow();
+    runList(fx, [&](QWidget *w) {
+        auto *lst = w->findChild<QListView *>("lstRecords");
+        QCOMPARE(lst->model()->rowCount(), 1);
+        doubleClickRow(lst, 0);
+    });
+    // Listed and loaded without a word, and the archive untouched.
+    QVERIFY(fx.rec->messages.isEmpty());
+    QCOMPARE(clienti->findChild<QLineEdit *>("txtEmail")->text(), QString("neri@example.it"));
+    QCOMPARE(clienti->findChild<QLabel *>("lblPosizione")->text(), QString("2"));
+    QCOMPARE(fx.readFile("Contatti.pro"), before);
 }
 
 QTEST_MAIN(TestRicontatta)

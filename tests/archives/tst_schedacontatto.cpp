@@ -128,6 +128,18 @@ void checkPdfHoldsCard(const QString &path, const QString &footer)
     for (const auto &row : expectedRows())
         QVERIFY2(pdfShowsRow(text, row.first, row.second), qPrintable(row.first + " " + row.second + "\n" + text));
     QVERIFY(text.contains(footer));
+    // Taken from the document in the order it is drawn (as a copy or a screen reader takes
+    // it), each label comes just before its value, row after row.
+    QStringList drawn = TestSupport::pdfDrawnText(path).split(QLatin1Char('\n'));
+    for (QString &l : drawn)
+        l = l.simplified();
+    int from = 0;
+    for (const auto &row : expectedRows()) {
+        const QString line = (row.first + QLatin1Char(' ') + row.second).simplified();
+        const int at = drawn.indexOf(line, from);
+        QVERIFY2(at >= from, qPrintable(line + "\n" + drawn.join('\n')));
+        from = at + 1;
+    }
     // The postal code and the marital status are not printed.
     QVERIFY(!text.contains("39999"));
     QVERIFY(!text.contains("Coniugato"));
@@ -165,6 +177,8 @@ void TestSchedaContatto::pdfHoldsTheCard()
     const auto info = TestSupport::pdfInfo(fx.path("Contatto.pdf"));
     QCOMPARE(info.value("Title"), QString("Scheda informativa"));
     QCOMPARE(info.value("Creator"), QString("Tarvisco Software"));
+    QCOMPARE(info.value("Author"), QString("Tarvisco Software"));
+    QCOMPARE(info.value("Subject"), QString("Scheda informativa"));
     // The fields are left as they were.
     QCOMPARE(w->findChild<QLineEdit *>("txtCliente")->text(), QString("  Rossi Mario  "));
 }

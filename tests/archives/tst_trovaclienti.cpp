@@ -32,11 +32,14 @@ QStringList names(QListView *v)
     return r;
 }
 
-// Types the criteria and clicks "Cerca".
+// Types the criteria, each arriving whole in its field, and clicks "Cerca".
 void search(QWidget *w, const Typed &typed)
 {
-    for (const auto &t : typed)
-        typeText(w->findChild<QLineEdit *>(t.first), t.second);
+    for (const auto &t : typed) {
+        auto *edit = w->findChild<QLineEdit *>(t.first);
+        TestSupport::typeInto(edit, t.second);
+        QCOMPARE(edit->text(), t.second);
+    }
     TestSupport::click(w->findChild<QPushButton *>("btnCerca"));
 }
 
@@ -52,7 +55,8 @@ QList<Card> someContacts()
     return {
         contact({{"Cliente", "Rossi Mario"}, {"ComuneRes", "Bologna"}, {"Recapito", "051 123456"},
                  {"Occupazione", "Impiegato"}, {"Prodotti", "Assicurazioni"}, {"Note", "cliente storico"}}),
-        contact({{"Cliente", "Rossi Anna"}, {"ComuneRes", "Milano"}, {"Note", "nuova"}}),
+        contact({{"Cliente", "Rossi Anna"}, {"ComuneRes", "Milano"}, {"Note", "nuova"},
+                 {"Prodotti", QStringLiteral("polizza perché € vita")}}),
         contact({{"Cliente", "Bianchi Luca"}, {"ComuneRes", "Bologna"}, {"Note", "x   y"}}),
         contact({{"Cliente", QStringLiteral("perè giulia")}, {"ComuneRes", QStringLiteral("Forlì")}}),
     };
@@ -140,6 +144,8 @@ void TestTrovaClienti::criteria_data()
     QTest::newRow("accented capital does not fold")
         << Typed{{"txtCliente", QStringLiteral("PERÈ")}} << QStringList() << "1";
     QTest::newRow("accented small") << Typed{{"txtCliente", QStringLiteral("PERè")}} << QStringList({pere}) << "1";
+    QTest::newRow("accents and euro typed") << Typed{{"txtProdotti", QStringLiteral("Perché € vita")}}
+                                            << QStringList({"Rossi Anna"}) << "1";
     QTest::newRow("as typed, trailing blank")
         << Typed{{"txtCliente", "rossi "}} << QStringList({"Rossi Anna", "Rossi Mario"}) << "1";
     // A criterion of blanks counts neither in the number of criteria nor in the matches: it

@@ -1,9 +1,11 @@
 #include "archives/contacts/ContattoCard.h"
 #include "core/ArchiveFile.h"
 #include "support/CoreFixture.h"
+#include "support/FileFaults.h"
 
 #include <QDir>
 #include <QTest>
+#include <memory>
 
 using CoreSupport::Fixture;
 
@@ -21,6 +23,12 @@ private slots:
     void charArrays();
     void exclusiveLock();
     void appendAtTrueEnd();
+    void readModeCreatesMissingFile();
+    void readModeRefusesWrites();
+    void readOnlyFile();
+    void unreachableArchive_data();
+    void unreachableArchive();
+    void readersShareWritersDoNot();
 };
 
 void TestArchiveFile::contactLayout()
@@ -221,6 +229,141 @@ void TestArchiveFile::appendAtTrueEnd()
     QCOMPARE(bytes.size(), 2 * 3372);
     QCOMPARE(bytes.left(3372), other.bytes());
     QCOMPARE(bytes.mid(3372), mine.bytes());
+}
+
+void TestArchiveFile::readModeCreatesMissingFile()
+{
+    Fixture fx;
+    ArchiveFile f(Contatto::layout(), ArchiveFile::locate("Contatti.pro"));
+    QVERIFY(f.open(ArchiveFile::Read));
+    QCOMPARE(f.count(), 0);
+    int visits = 0;
+    QVERIFY(f.scan([&](const CardView &, int) { return ++visits, true; }));
+    QCOMPARE(visits, 0);
+    f.close();
+    QVERIFY(QFileInfo(fx.path("Contatti.pro")).isFile());
+    QCOMPARE(QFileInfo(fx.path("Contatti.pro")).size(), 0);
+}
+
+void TestArchiveFile::readModeRefusesWrites()
+{
+    Fixture fx;
+    Card one(Contatto::layout());
+    one.setText("Cliente", "Uno");
+    fx.writeFile("Contatti.pro", one.bytes());
+    ArchiveFile f(Contatto::layout(), ArchiveFile::locate("Contatti.pro"));
+    QVERIFY(f.open(ArchiveFile::Read));
+    Card other(Contatto::layout());
+    other.setText("Cliente", "Altro");
+    QVERIFY(!f.update(0, other));
+    QVERIFY(!f.errorString().isEmpty());
+    int pos = 0;
+    QVERIFY(!f.append(other, &pos));
+    QCOMPARE(pos, 0);
+    f.close();
+    QCOMPARE(fx.readFile("Contatti.pro"), one.bytes());
+}
+
+void TestArchiveFile::readOnlyFile()
+{
+    Fixture fx;
+    QByteArray bytes;
+    for (const char *name : {"Uno", "Due", "Tre"}) {
+        Card c(Contatto::layout());
+        c.setText("Cliente", name);
+        bytes += c.bytes();
+    }
+    fx.writeFile("Contatti.pro", bytes);
+    QVERIFY(FileFaults::makeReadOnly(fx.path("Contatti.pro")));
+    FileFaults::OrdinaryUser::openUp(fx.dir.path());
+    FileFaults::OrdinaryUser user;
+    if (!user.honoured())
+        QSKIP("running as root without the right to act as an ordinary user: file modes deny nothing");
+
+    // It can be read, scanned and counted...
+    ArchiveFile f(Contatto::layout(), ArchiveFile::locate("Contatti.pro"));
+    QVERIFY2(f.open(ArchiveFile::Read), qPrintable(f.errorString()));
+    QCOMPARE(f.count(), 3);
+    Card c(Contatto::layout());
+    QVERIFY(f.read(2, c));
+    QCOMPARE(c.text("Cliente"), QString("Tre"));
+    QStringList names;
+    QVERIFY(f.scan([&](const CardView &v, int) { return names.append(v.text("Cliente")), true; }));
+    QCOMPARE(names, QStringList({"Uno", "Due", "Tre"}));
+    QVERIFY(!f.update(0, c));
+    f.close();
+    // ...but not opened for writing.
+    ArchiveFile w(Contatto::layout(), ArchiveFile::locate("Contatti.pro"));
+    QVERIFY(!w.open(ArchiveFile::ReadWrite));
+    QVERIFY(!w.errorString().isEmpty());
+    QVERIFY(!w.open());  // writing is what open() asks by default
+    QCOMPARE(fx.readFile("Contatti.pro"), bytes);
+}
+
+void TestArchiveFile::unreachableArchive_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a folder in place of the file") << "folder";
+    QTest::newRow("program folder without permission, file there") << "locked";
+    QTest::newRow("program folder without permission, file missing") << "locked, missing";
+    QTest::newRow("program folder read-only, file missing") << "read-only, missing";
+}
+
+void TestArchiveFile::unreachableArchive()
+{
+    QFETCH(QString, how);
+    Fixture fx;
+    if (how == "folder")
+        QVERIFY(QDir(fx.dir.path()).mkdir("Contatti.pro"));
+    else if (!how.endsWith("missing"))
+        fx.writeFile("Contatti.pro", Card(Contatto::layout()).bytes());
+    std::unique_ptr<FileFaults::OrdinaryUser> user;
+    if (how != "folder") {
+        user = std::make_unique<FileFaults::OrdinaryUser>();
+        if (!user->honoured())
+            QSKIP("running as root without the right to act as an ordinary user: file modes deny nothing");
+        // The folder was made by root: it is closed to the ordinary user as it stands.
+        if (how.startsWith("read-only")) {
+            user.reset();
+            QFile::setPermissions(fx.dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                     QFileDevice::ReadOther | QFileDevice::ExeOther);
+            user = std::make_unique<FileFaults::OrdinaryUser>();
+        }
+    }
+    for (ArchiveFile::Access access : {ArchiveFile::Read, ArchiveFile::ReadWrite}) {
+        ArchiveFile f(Contatto::layout(), ArchiveFile::locate("Contatti.pro"));
+        QVERIFY(!f.open(access));
+        QVERIFY(!f.isOpen());
+        QVERIFY(!f.errorString().isEmpty());
+        QCOMPARE(f.count(), 0);
+    }
+    user.reset();
+    FileFaults::restoreFolder(fx.dir.path());
+    QCOMPARE(QFileInfo::exists(fx.path("Contatti.pro")), !how.endsWith("missing"));
+}
+
+void TestArchiveFile::readersShareWritersDoNot()
+{
+    Fixture fx;
+    const int wait = ArchiveFile::setLockWaitMs(0);
+    {
+        ArchiveFile reader1(Contatto::layout(), ArchiveFile::locate("Contatti.pro"));
+        ArchiveFile reader2(Contatto::layout(), ArchiveFile::locate("Contatti.pro"));
+        ArchiveFile writer(Contatto::layout(), ArchiveFile::locate("Contatti.pro"));
+        QVERIFY(reader1.open(ArchiveFile::Read));
+        QVERIFY(reader2.open(ArchiveFile::Read));  // two readers at once
+        QVERIFY(!writer.open(ArchiveFile::ReadWrite));  // no writer while one reads
+        reader1.close();
+        QVERIFY(!writer.open(ArchiveFile::ReadWrite));
+        reader2.close();
+        QVERIFY(writer.open(ArchiveFile::ReadWrite));
+        QVERIFY(!reader1.open(ArchiveFile::Read));  // no reader while one writes
+        QVERIFY(writer.append(Card(Contatto::layout())));
+        writer.close();
+        QVERIFY(reader1.open(ArchiveFile::Read));
+        QCOMPARE(reader1.count(), 1);
+    }
+    ArchiveFile::setLockWaitMs(wait);
 }
 
 QTEST_GUILESS_MAIN(TestArchiveFile)

@@ -14,6 +14,8 @@ private slots:
     void win1252Bytes_data();
     void win1252Bytes();
     void padCut();
+    void bareName_data();
+    void bareName();
 };
 
 void TestTextRules::trimCodes_data()
@@ -99,6 +101,29 @@ void TestTextRules::padCut()
     QCOMPARE(Text::padCut("abcdef", 4), QString("abcd"));
     QCOMPARE(Text::midStr("0123456789A", 8, 3), QString("789"));
     QCOMPARE(Text::midStr("abc", 5, 3), QString());
+}
+
+void TestTextRules::bareName_data()
+{
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("edit") << "txtCliente" << "Cliente";
+    QTest::newRow("check box") << "chkRicontatta" << "Ricontatta";
+    QTest::newRow("label") << "lblFile01" << "File01";
+    QTest::newRow("any prefix") << "cmbTipo" << "Tipo";
+    QTest::newRow("no capital after prefix") << "txtcliente" << "txtcliente";
+    QTest::newRow("capital in prefix") << "TxtCliente" << "TxtCliente";
+    QTest::newRow("digit in prefix") << "tx1Cliente" << "tx1Cliente";
+    QTest::newRow("prefix only") << "txt" << "txt";
+    QTest::newRow("shortest") << "txtA" << "A";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestTextRules::bareName()
+{
+    QFETCH(QString, component);
+    QFETCH(QString, name);
+    QCOMPARE(Text::bareName(component), name);
 }
 
 QTEST_GUILESS_MAIN(TestTextRules)

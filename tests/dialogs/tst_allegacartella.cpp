@@ -2,6 +2,7 @@
 // labels, and the attach command that opens it.
 
 #include "support/TestSupport.h"
+#include "widgets/CardBinding.h"
 #include "widgets/ClickImage.h"
 #include "dialogs/AllegaCartella.h"
 #include "dialogs/Attachments.h"
@@ -74,6 +75,9 @@ private slots:
     void apriOpensQuotedPath();
     void cancellaKeepsDescription();
     void descriptionLimitedWhenTyped();
+    void returnInAFieldPressesNoButton_data();
+    void returnInAFieldPressesNoButton();
+    void focusedButtonAnswersReturn();
     void attachCommand();
 };
 
@@ -129,7 +133,7 @@ void TstAllegaCartella::layout()
         QCOMPARE(d.findChild<QPushButton *>("btnApri" + s)->text(), QString("Apri"));
         QVERIFY(!d.findChild<QPushButton *>("btnApri" + s)->isEnabled());  // a new card: nothing to open
         QVERIFY(edit(&d, "txtFile" + s)->isReadOnly());
-        QCOMPARE(edit(&d, "txtDesc" + s)->maxLength(), 250);
+        QCOMPARE(CardBinding::typingLimit(edit(&d, "txtDesc" + s)), 250);
     }
     QCOMPARE(child<QPushButton>(&d, "btnApplica")->text(), QString("Applica e chiudi"));
     QCOMPARE(child<QPushButton>(&d, "btnAnnulla")->text(), QString("Annulla"));
@@ -319,6 +323,64 @@ void TstAllegaCartella::descriptionLimitedWhenTyped()
     d.txtDesc01->setFocus();
     QTest::keyClicks(d.txtDesc01, QString(260, 'x'));
     QCOMPARE(d.txtDesc01->text(), QString(250, 'x'));
+}
+
+void TstAllegaCartella::returnInAFieldPressesNoButton_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    for (const char *f : {"txtDesc01", "txtDesc02", "txtDesc03", "txtFile01", "txtFile03"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, Return").arg(QLatin1String(f)))) << f << int(Qt::Key_Return);
+        QTest::newRow(qPrintable(QStringLiteral("%1, Enter").arg(QLatin1String(f)))) << f << int(Qt::Key_Enter);
+    }
+}
+
+void TstAllegaCartella::returnInAFieldPressesNoButton()
+{
+    // Return while typing a description chooses no file for any block, applies nothing and
+    // closes nothing: no button of the dialog is pressed by it.
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    TestSupport::Fixture fx;
+    setAllLabels(kOld);
+    TfrmAllegaCartella d;
+    d.lblMemory->setText("clienti");
+    d.txtFile01->setText("/home/u/primo.pdf");
+    d.txtDesc03->setText("Terzo");
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    for (QPushButton *b : d.findChildren<QPushButton *>())
+        QVERIFY2(!b->autoDefault() && !b->isDefault(), qPrintable(b->objectName()));
+    fx.rec->fileAnswers.enqueue("/home/u/altro.pdf");  // what a file chooser would return
+    QLineEdit *f = edit(&d, field);
+    f->setFocus();
+    QTest::keyClick(f, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(fx.rec->fileAnswers.size(), 1);  // no file chooser ran
+    QCOMPARE(d.txtFile01->text(), QString("/home/u/primo.pdf"));
+    QVERIFY(fx.rec->opened.isEmpty());
+    QVERIFY(fx.rec->messages.isEmpty());
+    QVERIFY(d.isVisible());
+    QCOMPARE(labelsOf("frmClienti"), kOld);
+}
+
+void TstAllegaCartella::focusedButtonAnswersReturn()
+{
+    // The user tabs to "Sfoglia..." of the third block and presses Return: that block's chooser.
+    TestSupport::Fixture fx;
+    TfrmAllegaCartella d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    fx.rec->fileAnswers.enqueue("/home/u/terzo.pdf");
+    d.btnSfoglia03->setFocus();
+    QTest::keyClick(d.btnSfoglia03, Qt::Key_Return);
+    QCOMPARE(d.txtFile03->text(), QString("/home/u/terzo.pdf"));
+    QVERIFY(d.txtFile01->text().isEmpty());
+    // Enter on "Annulla" closes the dialog.
+    d.btnAnnulla->setFocus();
+    QTest::keyClick(d.btnAnnulla, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!d.isVisible());
 }
 
 void TstAllegaCartella::attachCommand()

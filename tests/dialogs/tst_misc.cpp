@@ -16,6 +16,8 @@ private slots:
     void target();
     void realOpener_data();
     void realOpener();
+    void openerThatCannotStart();
+    void realOpenerMissing();
 };
 
 void TestMisc::target_data()
@@ -48,9 +50,41 @@ void TestMisc::target()
     QFETCH(QString, argument);
     QFETCH(QString, opened);
     TestSupport::Fixture fx;
-    TMisc::Open(argument);
+    QVERIFY(TMisc::Open(argument));
     QCOMPARE(fx.rec->opened, QStringList{opened});
+    QVERIFY(fx.rec->notOpened.isEmpty());
     QVERIFY(fx.rec->messages.isEmpty());
+}
+
+// The opener says when it could not start; TMisc::Open shows nothing itself (the callers that
+// warn do so), and the next call tries again.
+void TestMisc::openerThatCannotStart()
+{
+    TestSupport::Fixture fx;
+    fx.rec->openerFails = true;
+    QVERIFY(!TMisc::Open("\"/tmp/a b.pdf\""));
+    QVERIFY(!TMisc::Open("http://www.velmorapro.it"));
+    QCOMPARE(fx.rec->notOpened, QStringList({"/tmp/a b.pdf", "http://www.velmorapro.it"}));
+    QVERIFY(fx.rec->opened.isEmpty());
+    QVERIFY(fx.rec->messages.isEmpty());
+    fx.rec->openerFails = false;
+    QVERIFY(TMisc::Open("\"/tmp/a b.pdf\""));
+    QCOMPARE(fx.rec->opened, QStringList{"/tmp/a b.pdf"});
+}
+
+// The desktop's opener with no "xdg-open" to start: false, and nothing else happens.
+void TestMisc::realOpenerMissing()
+{
+#ifdef Q_OS_MACOS
+    QSKIP("the opener here is always there");
+#endif
+    QTemporaryDir empty;
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", empty.path().toLocal8Bit());
+    Platform::setServices(nullptr);  // the desktop's own opener
+    const bool started = TMisc::Open("\"/tmp/nessuno.pdf\"");
+    qputenv("PATH", oldPath);
+    QVERIFY(!started);
 }
 
 // The real opener with a stand-in "xdg-open" first on PATH that writes down the arguments it
@@ -90,8 +124,9 @@ void TestMisc::realOpener()
     const QByteArray oldPath = qgetenv("PATH");
     qputenv("PATH", bin.path().toLocal8Bit() + ":" + oldPath);
     Platform::setServices(nullptr);  // the desktop's own opener
-    TMisc::Open(argument);
+    const bool started = TMisc::Open(argument);
     qputenv("PATH", oldPath);
+    QVERIFY(started);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(out), 10000);
     QFile f(out);
     QVERIFY(f.open(QIODevice::ReadOnly));

@@ -1,5 +1,6 @@
 // The RTF record sheet: its bytes, and the dialog that writes the project and article sheets.
 
+#include "support/FileFaults.h"
 #include "support/TestSupport.h"
 #include "dialogs/CreaRTF.h"
 #include "core/RtfSheet.h"
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 using Platform::MsgAnswer;
 using Platform::MsgKind;
@@ -275,6 +277,9 @@ void TstRtf::writeFailure_data()
     QTest::addColumn<QString>("blocker");  // what stands in the way
     QTest::newRow("directory in place of the sheet") << "bibliografie" << "dir";
     QTest::newRow("program folder missing") << "referti" << "missing";
+    // The disk fills up while the sheet is written: the sheet of last time stays whole.
+    QTest::newRow("full disk, article sheet") << "bibliografie" << "full";
+    QTest::newRow("full disk, project sheet") << "referti" << "full";
 }
 
 void TstRtf::writeFailure()
@@ -282,17 +287,30 @@ void TstRtf::writeFailure()
     QFETCH(QString, tag);
     QFETCH(QString, blocker);
     TestSupport::Fixture fx;
+    const QString sheet = tag == "referti" ? "Scheda_Progetto.rtf" : "Scheda_Articolo.rtf";
+    const QByteArray previous = "{\\rtf1 the sheet of last time}";
     if (blocker == "dir")
         QVERIFY(QDir(fx.dir.path()).mkdir("Scheda_Articolo.rtf"));
+    else if (blocker == "full")
+        fx.writeFile(sheet, previous);
     else
         fx.rec->folder = fx.path("nowhere/deeper");
-    QVERIFY(!export_(tag));
+    {
+        std::optional<FileFaults::DiskFull> full;
+        if (blocker == "full")
+            full.emplace(200);  // the disk takes 200 bytes more, then no more
+        QVERIFY(!export_(tag));
+    }
     QCOMPARE(fx.rec->messages.size(), 2);
     QCOMPARE(fx.rec->messages[1].kind, MsgKind::Plain);
     QCOMPARE(fx.rec->messages[1].text, kFailure);
     QVERIFY(fx.rec->opened.isEmpty());  // never the success question, never opened
     if (blocker == "dir")
         QVERIFY(QFileInfo(fx.path("Scheda_Articolo.rtf")).isDir());
+    if (blocker == "full") {
+        QCOMPARE(fx.readFile(sheet), previous);
+        QCOMPARE(QDir(fx.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{sheet});
+    }
 }
 
 void TstRtf::unknownTag_data()

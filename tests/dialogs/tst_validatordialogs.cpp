@@ -1,7 +1,8 @@
 // The four validator dialogs driven as a user would, and the check buttons that open them.
 
 #include "support/TestSupport.h"
-#include "widgets/Picture.h"
+#include "widgets/CardBinding.h"
+#include "widgets/PictureView.h"
 #include "dialogs/Carta.h"
 #include "dialogs/CheckButtons.h"
 #include "dialogs/CodFisc.h"
@@ -74,6 +75,8 @@ private slots:
     void taxCodeButtonRouting();
     void otherButtons_data();
     void otherButtons();
+    void longValueArrivesWhole_data();
+    void longValueArrivesWhole();
 };
 
 void TstValidatorDialogs::layout_data()
@@ -108,10 +111,17 @@ void TstValidatorDialogs::layout()
     QCOMPARE(child<QPushButton>(d.get(), "btnChiudi")->text(), QString("Chiudi"));
     QLineEdit *f = fieldOf(d.get(), which);
     QVERIFY(f);
-    QCOMPARE(f->maxLength(), maxLength);
+    // The limit holds for typing (CardBinding's typing limit), not for a value handed in.
+    QCOMPARE(CardBinding::typingLimit(f), maxLength);
     QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
     showActive(d.get());
     QCOMPARE(QApplication::focusWidget(), f);  // the focus goes to the field on showing
+    // The instruction line keeps clear of the window's edges.
+    auto *title = child<QLabel>(d.get(), "lblTitolo");
+    const int textLeft = title->mapTo(d.get(), QPoint(0, 0)).x() + title->contentsMargins().left();
+    const int textRight = textLeft + QFontMetrics(title->font()).horizontalAdvance(title->text());
+    QVERIFY2(textLeft >= 20, qPrintable(QString::number(textLeft)));
+    QVERIFY2(d->width() - textRight >= 20, qPrintable(QStringLiteral("%1 of %2").arg(textRight).arg(d->width())));
 }
 
 void TstValidatorDialogs::typing_data()
@@ -354,6 +364,50 @@ void TstValidatorDialogs::otherButtons()
         CheckButtons::taxCode(&owner, value);
     QCOMPARE(fx.rec->modalWindows, QStringList{dialog});
     QCOMPARE(seen, shown);
+    QCOMPARE(fx.rec->lastMessage().text, message);
+}
+
+void TstValidatorDialogs::longValueArrivesWhole_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("message");
+    const QString vatLength = QStringLiteral("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.");
+    // Sixteen digits in the tax-code field go to the VAT dialog, whose first eleven digits
+    // happen to be a valid VAT number: cut, they would be told valid.
+    QTest::newRow("16 digits through the tax-code button") << "taxcode" << "0123456120599999" << "frmPartitaIva"
+                                                          << vatLength;
+    QTest::newRow("12 digits through the VAT button") << "vat" << "012345612059" << "frmPartitaIva" << vatLength;
+    QTest::newRow("tax code of 18 characters") << "taxcode" << "RSSMRA85T10A562SXY" << "frmCodFisc"
+        << "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.";
+    QTest::newRow("IBAN of 29 characters") << "iban" << "IT60X054281110100000012345699" << "frmIban"
+        << QString::fromUtf8("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici.");
+}
+
+void TstValidatorDialogs::longValueArrivesWhole()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, value);
+    QFETCH(QString, dialog);
+    QFETCH(QString, message);
+    TestSupport::Fixture fx;
+    QWidget owner;
+    QString seen;
+    fx.rec->modalScripts.enqueue([&](QWidget *w) {
+        seen = w->findChild<QLineEdit *>(fieldName(dialog))->text();
+        TestSupport::click(w->findChild<QPushButton *>("btnControlla"));
+    });
+    if (button == "vat")
+        CheckButtons::vatNumber(&owner, value);
+    else if (button == "iban")
+        CheckButtons::iban(&owner, value);
+    else
+        CheckButtons::taxCode(&owner, value);
+    QCOMPARE(fx.rec->modalWindows, QStringList{dialog});
+    QCOMPARE(seen, value);  // whole
+    QCOMPARE(fx.rec->messages.size(), 1);
+    QCOMPARE(fx.rec->lastMessage().kind, MsgKind::Warning);
     QCOMPARE(fx.rec->lastMessage().text, message);
 }
 

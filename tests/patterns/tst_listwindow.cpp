@@ -71,7 +71,7 @@ ListTable provaTable(QList<Loaded> *loaded)
     ListTable s;
     s.caption = QStringLiteral(" Prova");
     s.layout = &prova();
-    s.archiveFile = QStringLiteral("Prova.pro");
+    s.archive = ArchiveSource::fixed(QStringLiteral("Prova.pro"));
     s.line = &provaLine();
     s.filter = [](const CardView &c) { return c.flag(prova().at("Scelto")) == true; };
     s.printTitle = QStringLiteral("Riepilogo prova");

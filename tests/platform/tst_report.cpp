@@ -1,4 +1,5 @@
 #include "core/Report.h"
+#include "support/FileFaults.h"
 #include "support/PdfText.h"
 #include "support/TestSupport.h"
 
@@ -56,9 +57,11 @@ private slots:
     void wideLineIsBrokenNotClipped();
     void grownTextMovesWhatLiesBelow();
     void pdfInformation();
+    void labelsComeBeforeTheirValues();
     void exportFailures_data();
     void exportFailures();
     void exportReplacesEarlierFile();
+    void fullDiskKeepsEarlierFile();
     void recorderSeesReports();
     void preparingAgainDiscardsEarlierPages();
     void longCardValuesAreKept();
@@ -290,6 +293,9 @@ void TestReport::pdfInformation()
     auto info = TestSupport::pdfInfo(path);
     QCOMPARE(info.value("Title"), QString("Scheda informativa"));
     QCOMPARE(info.value("Creator"), QString("Tarvisco Software"));
+    // The author and the subject are in the document information that readers show.
+    QCOMPARE(info.value("Author"), QString("Tarvisco Software"));
+    QCOMPARE(info.value("Subject"), QString("Scheda informativa"));
     QCOMPARE(info.value("Pages"), QString("1"));
     QVERIFY2(info.value("Page size").startsWith("595"), qPrintable(info.value("Page size")));
     const QString text = TestSupport::pdfText(path);
@@ -302,6 +308,52 @@ void TestReport::pdfInformation()
     list.setOrientation(QPageLayout::Portrait);
     QVERIFY(list.exportPdf(path));
     QVERIFY(TestSupport::pdfInfo(path).value("Page size").startsWith("595"));
+}
+
+void TestReport::labelsComeBeforeTheirValues()
+{
+    // The contact card's template lists its 24 labels, then its 24 values; the document draws
+    // each label just before the value beside it, and the rows from the top down.
+    Fixture fx;
+    Report card(":/reports/scheda_contatto.json");
+    QStringList expected{QStringLiteral("SCHEDA ANAGRAFICA CONTATTO")};
+    for (int i = 1; i <= 24; ++i) {
+        const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        card.findObject("titCampo" + n)->setText("Etichetta" + n + ":");
+        card.findObject("txtCampo" + n)->setText("Valore" + n);
+        expected << "Etichetta" + n + ":" << "Valore" + n;
+    }
+    card.findObject("txtCalce")->setText("Piede");
+    expected << "Piede";
+    card.prepare();
+    QStringList drawn;
+    for (const Report::Item &it : card.pages().at(0))
+        if (it.kind == Report::Item::TextLine)
+            drawn << it.text;
+    QCOMPARE(drawn, expected);
+
+    // In the PDF too: text taken from it in the order it is drawn comes row by row.
+    const QString path = fx.path("scheda.pdf");
+    QVERIFY(card.exportPdf(path));
+    QString raw = TestSupport::pdfDrawnText(path);
+    raw.replace(QLatin1Char('\f'), QLatin1Char('\n'));
+    QStringList words = raw.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    words.removeAll(QStringLiteral("SCHEDA"));
+    words.removeAll(QStringLiteral("ANAGRAFICA"));
+    words.removeAll(QStringLiteral("CONTATTO"));
+    expected.removeFirst();
+    QCOMPARE(words, expected);
+
+    // The backgrounds are painted before the texts that lie on them.
+    const auto &page = card.pages().at(0);
+    int lastFill = -1, firstText = -1;
+    for (int i = 0; i < int(page.size()); ++i) {
+        if (page[i].kind == Report::Item::Fill)
+            lastFill = i;
+        if (page[i].kind == Report::Item::TextLine && firstText < 0)
+            firstText = i;
+    }
+    QVERIFY(lastFill < firstText);
 }
 
 void TestReport::exportFailures_data()
@@ -337,6 +389,23 @@ void TestReport::exportReplacesEarlierFile()
     QVERIFY(r.exportPdf(fx.path("Contatto.pdf")));
     QVERIFY(fx.readFile("Contatto.pdf").startsWith("%PDF"));
     QVERIFY(TestSupport::pdfText(fx.path("Contatto.pdf")).contains("NUOVO"));
+}
+
+void TestReport::fullDiskKeepsEarlierFile()
+{
+    Fixture fx;
+    fx.writeFile("Contatto.pdf", "vecchio contenuto");
+    Report r(":/reports/scheda_contatto.json");
+    bool exported = true;
+    {
+        FileFaults::DiskFull full{300};  // the disk takes 300 bytes more, then no more
+        QVERIFY(full.active());
+        exported = r.exportPdf(fx.path("Contatto.pdf"));
+    }
+    QVERIFY(!exported);
+    QVERIFY(!r.errorString().isEmpty());
+    QCOMPARE(fx.readFile("Contatto.pdf"), QByteArray("vecchio contenuto"));
+    QCOMPARE(QDir(fx.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Contatto.pdf"});
 }
 
 void TestReport::recorderSeesReports()

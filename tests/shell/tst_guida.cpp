@@ -6,6 +6,7 @@
 #include "core/Manuale.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -21,6 +22,7 @@ private slots:
     void readOnly();
     void pdfLink();
     void closeButton();
+    void returnInTheTextKeepsItOpen();
     void manualStructure();
     void manualTopics_data();
     void manualTopics();
@@ -103,6 +105,30 @@ void TestGuida::closeButton()
     });
     Help::show(nullptr, QStringLiteral("T"), {QStringLiteral("Testo.")});
     QVERIFY(closed);
+}
+
+void TestGuida::returnInTheTextKeepsItOpen()
+{
+    // Return and Enter in the text close nothing; on the focused "Chiudi" they close the viewer.
+    TestSupport::Fixture fx;
+    bool openAfterText = false, closedByButton = false;
+    fx.rec->modalScripts.enqueue([&](QWidget *v) {
+        QApplication::setActiveWindow(v);
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        auto *chiudi = TestSupport::child<QPushButton>(v, "btnChiudi");
+        QVERIFY(!chiudi->autoDefault() && !chiudi->isDefault());
+        auto *txt = TestSupport::child<QPlainTextEdit>(v, "txtGuida");
+        txt->setFocus();
+        QTest::keyClick(txt, Qt::Key_Return);
+        QTest::keyClick(txt, Qt::Key_Enter, Qt::KeypadModifier);
+        openAfterText = v->isVisible();
+        chiudi->setFocus();
+        QTest::keyClick(chiudi, Qt::Key_Return);
+        closedByButton = !v->isVisible();
+    });
+    Help::show(nullptr, QStringLiteral("T"), {QStringLiteral("Testo.")});
+    QVERIFY(openAfterText);
+    QVERIFY(closedByButton);
 }
 
 void TestGuida::manualStructure()

@@ -33,20 +33,6 @@ const QString ChangeErrorMsg = QString::fromUtf8(
     "Si consiglia di reinstallare il software.");
 const QString DoneMsg = QStringLiteral("Modifica della password completata con successo.");
 
-// Types `text` key by key; characters that have no key of their own arrive as typed text,
-// as a keyboard layout or an input method delivers them.
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(w, c.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-}
-
 // Makes every file write of this process beyond `bytes` fail, for as long as it lives, the
 // way a full disk would (permissions do not stop root).
 struct FileSizeLimit {
@@ -142,7 +128,7 @@ void TestPassword::showActive(QWidget *w)
 
 void TestPassword::enterAtGate(const QString &typed)
 {
-    typeText(txtPassword(), typed);
+    TestSupport::typeInto(txtPassword(), typed);
     QTest::keyClick(txtPassword(), Qt::Key_Return);
 }
 
@@ -152,9 +138,9 @@ void TestPassword::fillChange(const QString &oldPw, const QString &newPw, const 
     QVERIFY(change->isVisible());
     QApplication::setActiveWindow(change);
     QVERIFY(QTest::qWaitForWindowActive(change));
-    typeText(field("txtPasswordOld"), oldPw);
-    typeText(field("txtPasswordNew"), newPw);
-    typeText(field("txtConferma"), confirm);
+    TestSupport::typeInto(field("txtPasswordOld"), oldPw);
+    TestSupport::typeInto(field("txtPasswordNew"), newPw);
+    TestSupport::typeInto(field("txtConferma"), confirm);
 }
 
 QString TestPassword::storedValue()

@@ -40,6 +40,12 @@ QStringList pdfPages(const QString &path, bool layout)
 
 QString pdfText(const QString &path, bool layout) { return pdfPages(path, layout).join(QLatin1Char('\n')); }
 
+QString pdfDrawnText(const QString &path)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                                             QStringLiteral("-")});
+}
+
 QMap<QString, QString> pdfInfo(const QString &path)
 {
     QMap<QString, QString> info;

@@ -15,6 +15,9 @@ namespace TestSupport {
 QStringList pdfPages(const QString &path, bool layout = true);
 // All pages joined by line feeds.
 QString pdfText(const QString &path, bool layout = true);
+// The text in the order the pages draw it (pdftotext -raw): the order in which text copied from
+// the document, or read aloud from it, comes.
+QString pdfDrawnText(const QString &path);
 // The document information that pdfinfo shows ("Title", "Creator", "Pages", ...).
 QMap<QString, QString> pdfInfo(const QString &path);
 

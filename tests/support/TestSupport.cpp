@@ -22,7 +22,17 @@ void typeInto(QWidget *w, const QString &text)
 {
     if (!w)
         return;
-    QTest::keyClicks(w, text);
+    for (QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(w, char(c.unicode()));
+            continue;
+        }
+        // Qt names a key for each Latin-1 capital (Key_Egrave, ...), none for the rest.
+        const char16_t capital = c.toUpper().unicode();
+        const Qt::Key key = capital >= 0xA0 && capital <= 0xFF ? Qt::Key(capital) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Press, w, key, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, key, QString(c), Qt::NoModifier);
+    }
 }
 
 QString kindName(Platform::MsgKind k) { return QString::fromLatin1(Platform::kindName(k)); }

@@ -3,6 +3,7 @@
 
 #include "platform/Recorder.h"
 #include "support/CoreFixture.h"
+#include "widgets/Look.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -17,7 +18,9 @@ namespace TestSupport {
 struct Fixture : CoreSupport::Folder {
     std::unique_ptr<Platform::Recorder> rec;
 
-    Fixture() : rec(std::make_unique<Platform::Recorder>(dir.path())) {}
+    // The program's own set-up (Italian texts, font substitutes, keys of focused buttons) is in
+    // force as it is in the program.
+    Fixture() : rec(std::make_unique<Platform::Recorder>(dir.path())) { Look::setUpApplication(); }
 };
 
 // Finds a named child of the given type, failing the test when it is missing.
@@ -34,7 +37,10 @@ T *child(QWidget *w, const char *name)
 void click(QWidget *w);
 void doubleClick(QWidget *w, const QPoint &pos);
 
-// Types text into the focused widget as key events.
+// Types `text` into `w` key by key, any character: ASCII as its own key; a Latin-1 letter as the
+// key of its capital carrying its own text, as a keyboard that has it does; any other character
+// ("€", a letter of another alphabet) as typed text with no key of its own, as a keyboard layout
+// or an input method delivers it.
 void typeInto(QWidget *w, const QString &text);
 
 QString kindName(Platform::MsgKind k);

@@ -71,8 +71,12 @@ int main(int argc, char *argv[])
         QPdfWriter writer(partial);
         writer.setTitle(QStringLiteral("Velmora Pro 3.0 - ") + Manuale::title());
         writer.setCreator(QStringLiteral("Velmora Pro 3.0"));
+        // QTextDocument::print lays the text out inside margins of its own, 2 cm on every side
+        // of the printable area, and puts the page numbers in the bottom one: those are the
+        // manual's margins, so the page itself has none (margins given here would be added to
+        // them).
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
+                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         doc.print(&writer);  // paginated, with page numbers
     }
     QFile::remove(out);

@@ -1,0 +1,275 @@
+#include "archives/bills/RiepCosti.h"
+
+#include "archives/bills/BollettaCard.h"
+#include "archives/bills/BollettaLine.h"
+#include "archives/bills/BolletteGuida.h"
+#include "core/Amount.h"
+#include "core/ArchiveFile.h"
+#include "core/Report.h"
+#include "core/CardListModel.h"
+#include "core/DateText.h"
+#include "core/Formats.h"
+#include "core/TextRules.h"
+#include "dialogs/Help.h"
+#include "patterns/ListPrint.h"
+#include "platform/Platform.h"
+#include "platform/WindowRegistry.h"
+#include "widgets/ClickImage.h"
+#include "widgets/DialogFrame.h"
+#include "widgets/FieldRules.h"
+#include "widgets/Look.h"
+#include "widgets/Pictures.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+VELMORA_WINDOW(TfrmRiepCosti, frmRiepCosti)
+
+namespace {
+
+QString criterion(const char *component)
+{
+    QWidget *criteria = WindowRegistry::find(QStringLiteral("frmMenuRiepCosti"));
+    QWidget *c = criteria ? criteria->findChild<QWidget *>(QLatin1String(component)) : nullptr;
+    return c ? FieldRules::textOf(c) : QString();
+}
+
+QLabel *line(QWidget *parent, const QString &t, bool bold = false)
+{
+    auto *l = new QLabel(t, parent);
+    l->setWordWrap(true);
+    l->setFont(Look::font(QStringLiteral("Verdana"), 10, bold));
+    return l;
+}
+
+// TEMPORARY until the list printout takes a template of its own.
+void printSummary(QWidget *parent, const QStringList &lines)
+{
+    Reports::Report report(QStringLiteral(":/reports/riepilogo_versamenti.json"));
+    Reports::ReportObject *titolo = report.findObject(QStringLiteral("txtTitolo"));
+    Reports::ReportObject *riepilogo = report.findObject(QStringLiteral("txtRiepilogo"));
+    Reports::ReportBand *band = report.findBand(QStringLiteral("MasterData"));
+    if (!report.isValid() || !titolo || !riepilogo || !band)
+        return;
+    titolo->setText(QStringLiteral("Riepilogo versamenti"));
+    riepilogo->clearLines();
+    for (const QString &l : lines)
+        riepilogo->addLine(l);
+    riepilogo->setHeight(lines.size() * 12.822);
+    band->setHeight(riepilogo->height() + 10);
+    const QDateTime now = Platform::now();
+    report.setVariable(QStringLiteral("DATE"), Formats::shortDate(now.date()));
+    report.setVariable(QStringLiteral("TIME"), Formats::longTime(now.time()));
+    report.prepare();
+    Platform::services().printReport(parent, report);
+}
+
+}  // namespace
+
+QString TfrmRiepCosti::emptyPrintText()
+{
+    return QStringLiteral("Operazione di stampa non applicabile: il riepilogo non contiene nessuna voce.");
+}
+
+QString TfrmRiepCosti::printQuestion() { return QStringLiteral("Si vuole stampare il presente riepilogo?"); }
+
+TfrmRiepCosti::TfrmRiepCosti(QWidget *parent) : Showing<QDialog>(parent)
+{
+    setObjectName(QStringLiteral("frmRiepCosti"));
+    setWindowTitle(QStringLiteral(" Velmora Pro 3.0 - Riepilogo versamenti"));
+    Look::maximised(this);
+    Look::gradient(this, QColor(0x2E, 0x8B, 0x57).darker(170), Qt::white);
+    m_model = new CardListModel(this);
+
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(24, 16, 24, 16);
+    v->setSpacing(8);
+
+    auto *payer = new QHBoxLayout;
+    lblTipologia = line(this, QStringLiteral("Esecutore selezionato:"), true);
+    lblTipologia->setObjectName(QStringLiteral("lblTipologia"));
+    lblTipologia->setWordWrap(false);
+    titTipologia = line(this, QStringLiteral("- - -"), true);
+    titTipologia->setObjectName(QStringLiteral("titTipologia"));
+    Look::textColour(titTipologia, Look::midnightBlue());
+    payer->addWidget(lblTipologia);
+    payer->addWidget(titTipologia, 1);
+    v->addLayout(payer);
+
+    v->addWidget(line(this, QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da "
+                                           "cercare e premere il pulsante Trova.")));
+    v->addWidget(line(this, QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
+                                           "ricerca, fare di nuovo clic su Trova.")));
+    auto *find = new QHBoxLayout;
+    txtTrova = new QLineEdit(this);
+    txtTrova->setObjectName(QStringLiteral("txtTrova"));
+    txtTrova->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    btnTrova = DialogFrame::button(this, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
+    find->addWidget(txtTrova, 1);
+    find->addWidget(btnTrova);
+    v->addLayout(find);
+
+    lstRecords = new QListView(this);
+    lstRecords->setObjectName(QStringLiteral("lstRecords"));
+    const QFont fixed = Look::font(QStringLiteral("Courier New"), 12);
+    lstRecords->setFont(fixed);
+    Look::textColour(lstRecords, Qt::black);
+    lstRecords->setUniformItemSizes(true);
+    lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lstRecords->setTextElideMode(Qt::ElideNone);
+    lstRecords->setWordWrap(false);
+    m_model->setItemSize(QSize(1600, QFontMetrics(fixed).height() + 2));
+    lstRecords->setModel(m_model);
+    v->addWidget(lstRecords, 1);
+
+    auto *totals = new QGridLayout;
+    totals->addWidget(line(this, QStringLiteral("Intervallo selezionato:"), true), 0, 0);
+    lblIntervallo = line(this, QStringLiteral("Dal gg/mm/aaaa al gg/mm/aaaa"), true);
+    lblIntervallo->setObjectName(QStringLiteral("lblIntervallo"));
+    lblIntervallo->setWordWrap(false);
+    totals->addWidget(lblIntervallo, 0, 1);
+    totals->addWidget(line(this, QStringLiteral("Totale importi versati:"), true), 1, 0);
+    lblTotCosti = line(this, QStringLiteral("0,00"), true);
+    lblTotCosti->setObjectName(QStringLiteral("lblTotCosti"));
+    lblTotCosti->setWordWrap(false);
+    lblTotCosti->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblTotCosti->setMinimumWidth(160);
+    totals->addWidget(lblTotCosti, 1, 1, Qt::AlignLeft);
+    totals->setColumnStretch(2, 1);
+    v->addLayout(totals);
+
+    auto *buttons = new QHBoxLayout;
+    btnEsci = DialogFrame::button(this, QStringLiteral("btnEsci"), QStringLiteral("Esci"));
+    btnStampa = DialogFrame::button(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa riepilogo"));
+    imgGuida = new ClickImage(this, QStringLiteral("imgGuida"), QString(),
+                              Pictures::tile(QStringLiteral("?"), QColor(0x1E, 0x90, 0xFF), 32));
+    buttons->addWidget(btnEsci);
+    buttons->addWidget(imgGuida);
+    buttons->addStretch(1);
+    buttons->addWidget(btnStampa);
+    v->addLayout(buttons);
+
+    lblConta = new QLabel(this);
+    lblConta->setObjectName(QStringLiteral("lblConta"));
+    lblConta->hide();
+
+    // Enter in the find box moves to "Trova" without searching.
+    FieldRules::enterMovesTo(txtTrova, btnTrova);
+    connect(btnTrova, &QPushButton::clicked, this, &TfrmRiepCosti::btnTrovaClick);
+    connect(btnStampa, &QPushButton::clicked, this, &TfrmRiepCosti::btnStampaClick);
+    connect(btnEsci, &QPushButton::clicked, this, &TfrmRiepCosti::btnEsciClick);
+    connect(imgGuida, &ClickImage::clicked, this, &TfrmRiepCosti::imgGuidaClick);
+}
+
+bool TfrmRiepCosti::build()
+{
+    m_built = true;
+    const QString payer = criterion("txtEsecutore");
+    const QString kind = criterion("txtCCP");
+    const QString start = Text::trimCodes(criterion("lblDataInizio"));
+    const QString end = Text::trimCodes(criterion("lblDataFine"));
+    const int counted = int(!Text::trimCodes(payer).isEmpty()) + int(!Text::trimCodes(kind).isEmpty());
+    lblConta->setText(QString::number(counted));
+    titTipologia->setText(Text::trimCodes(payer).isEmpty() ? QStringLiteral("- - -") : Text::trimCodes(payer));
+
+    const Bolletta::SummaryFilter filter{payer, kind, DateText::parse(start), DateText::parse(end)};
+    const CardLayout &layout = Bolletta::layout();
+    const int amount = layout.at(QStringLiteral("Importo"));
+    const ListLine &billLine = Bolletta::line();
+
+    // A bill that cannot be read (its payment date or its amount) is left out, and the summary
+    // goes on: the total is the sum of the bills listed, read as decimal text.
+    CardListModel::Lines lines;
+    Amount::Total total;
+    ArchiveFile file(layout, Platform::programFile(QString::fromLatin1(Bolletta::fileName())));
+    bool ok = file.open(ArchiveFile::Read);
+    if (ok) {
+        ok = file.scan([&](const CardView &card, int p) {
+            if (Bolletta::inSummary(card, filter) && total.add(card.text(amount))) {
+                billLine.append(card, lines.text());
+                lines.end(p);
+            }
+            return true;
+        });
+    }
+    file.close();
+    m_model->setLines(std::move(lines));
+    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lblIntervallo->setText(QStringLiteral("Dal   ") + start + QStringLiteral("   al   ") + end);
+    lblTotCosti->setText(total.text());
+    txtTrova->setFocus(Qt::OtherFocusReason);
+    return ok;
+}
+
+void TfrmRiepCosti::FormShow()
+{
+    m_findKey.clear();
+    txtTrova->clear();
+    if (!m_built)
+        build();
+    txtTrova->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmRiepCosti::FormClose()
+{
+    m_model->clear();
+    if (QWidget *criteria = WindowRegistry::find(QStringLiteral("frmMenuRiepCosti")))
+        if (auto *wait = criteria->findChild<QLabel *>(QStringLiteral("lblAttendere")))
+            wait->hide();
+}
+
+void TfrmRiepCosti::btnTrovaClick()
+{
+    if (m_model->count() == 0) {
+        Platform::plain(this, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+        return;
+    }
+    const QModelIndexList rows = lstRecords->selectionModel()->selectedRows();
+    int selected = rows.isEmpty() ? -1 : rows.first().row();
+    const auto select = [this](int row) {
+        const QModelIndex i = m_model->index(row);
+        lstRecords->setCurrentIndex(i);
+        lstRecords->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
+        lstRecords->scrollTo(i);
+    };
+    if (selected < 0) {
+        select(0);
+        selected = 0;
+    }
+    const QString key = Text::lowerAZ(txtTrova->text());
+    const int found = key == m_findKey ? m_model->findNext(selected, key, false) : m_model->findNext(0, key, true);
+    if (found >= 0)
+        select(found);
+    m_findKey = key;
+}
+
+void TfrmRiepCosti::btnStampaClick()
+{
+    if (m_model->count() == 0) {
+        Platform::warning(this, emptyPrintText());
+        return;
+    }
+    if (!Platform::question(this, printQuestion()))
+        return;
+    QStringList lines = m_model->lines();
+    lines << QStringLiteral("- - - - - - - - - - - - - - - -")
+          << QStringLiteral("INTERVALLO SELEZIONATO:  ") + Text::trimCodes(lblIntervallo->text())
+          << QStringLiteral("TOTALE IMPORTI VERSATI:  € ") + Text::trimCodes(lblTotCosti->text());
+    printSummary(this, lines);
+}
+
+void TfrmRiepCosti::btnEsciClick() { close(); }
+
+void TfrmRiepCosti::imgGuidaClick()
+{
+    Help::show(this, BolletteGuida::summaryTitle(), BolletteGuida::summaryParagraphs());
+}

@@ -1,0 +1,23 @@
+#include "archives/deadlines/DaConfermare.h"
+
+#include "archives/deadlines/ScadenzaCard.h"
+#include "archives/deadlines/ScadenzarioTables.h"
+#include "platform/WindowRegistry.h"
+
+VELMORA_WINDOW(TfrmDaConfermare, frmDaConfermare)
+
+namespace {
+ListTable listTable()
+{
+    static const int flag = Scadenza::layout().at(QStringLiteral("DaConfermare"));
+    // The flag, trimmed, is "Sì"; the entry's date is never read.
+    return ScadenzarioTables::list(QStringLiteral(" Riepilogo appuntamenti da confermare"),
+                                   [](const CardView &c) { return c.flag(flag) == std::optional<bool>(true); },
+                                   QStringLiteral("Riepilogo appuntamenti da confermare"));
+}
+}  // namespace
+
+TfrmDaConfermare::TfrmDaConfermare(QWidget *parent) : ListWindow(listTable(), parent)
+{
+    setObjectName(QStringLiteral("frmDaConfermare"));
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The benchmark program's table, its options and the class that runs the measures; the measures
+// themselves are in StartupBench.cpp (start-up), ScanBench.cpp (the raw read and the windows that
+// scan the archive), RecordBench.cpp (navigation and save) and Results.cpp (table and targets).
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "platform/Recorder.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace BenchTools {
+
+inline double msSince(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+inline double mb(qint64 kb) { return double(kb) / 1024.0; }
+
+// The named component of `w`; the benchmark stops when it is missing.
+template <typename T>
+T *named(QWidget *w, const char *name)
+{
+    T *c = w ? w->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    if (!c)
+        qFatal("velmora_bench: component %s not found", name);
+    return c;
+}
+
+// The start-up measure runs in a fresh child process of this program (StartupBench.cpp).
+enum class StartupKind { Program, Bare, Label };
+int startupChild(const QElapsedTimer &sinceMain, int argc, char **argv, StartupKind kind);
+StartupKind childKind(const char *arg);
+
+}  // namespace BenchTools
+
+// --- the table, the options and the runner -------------------------------------------------
+
+struct Row {
+    QString step;
+    int cards = 0;          // 0: not about an archive
+    double ms = 0;          // median
+    double ratio = NAN;     // to the raw read or to the bare window
+    QString ratioOf;        // "raw" / "bare"
+    int listed = -1;        // lines or rows on screen
+    double peakMb = NAN;    // VmHWM during the step
+    double deltaMb = NAN;   // VmHWM minus the resident size when the step began
+    double wholeMs = NAN;   // median of the whole modal run (open, fill, close, destroy)
+    double screenMs = NAN;  // navigation: median until the new card was painted
+    QString note;
+};
+
+struct Options {
+    QList<int> sizes = {1000, 10000, 100000};
+    int runs = 0;  // 0: 11 below 100,000 cards, 7 from there
+    int startupRuns = 7;
+    QStringList steps = {"startup", "search1", "searchall", "callback", "export", "record"};
+};
+
+// One measured run of a window step.
+struct Sample {
+    double ms = 0;
+    double wholeMs = NAN;
+    int listed = -1;
+    qint64 base = 0, peak = 0;
+    double raw = 0;  // the raw read of the archive just before this run
+};
+
+class Bench {
+public:
+    explicit Bench(const Options &o) : m_opt(o), m_rec(m_root.path()) {}
+
+    int run();
+
+private:
+    bool wants(const char *step) const { return m_opt.steps.contains(QLatin1String(step)); }
+    int runsFor(int cards) const { return m_opt.runs > 0 ? m_opt.runs : (cards >= 100000 ? 7 : 11); }
+    void progress(const QString &what) const
+    {
+        std::fprintf(stderr, "  %s\n", qPrintable(what));
+        std::fflush(stderr);
+    }
+
+    void startup();
+    void archive(int cards);
+    double rawRead(const QString &path, qint64 *touched) const;
+    Sample searchRun(bool twoCriteria);
+    Sample callBackRun();
+    std::pair<Sample, Sample> exportRun(qint64 *xlsBytes);
+    void recordSteps(int cards);
+    void addWindowRow(const QString &step, int cards, const QList<Sample> &s);
+    void print() const;
+    void verdicts() const;
+
+    QWidget *clienti();
+
+    Options m_opt;
+    QTemporaryDir m_root;
+    Platform::Recorder m_rec;
+    QList<Row> m_rows;
+    QWidget *m_clienti = nullptr;
+    QMap<int, qint64> m_fileBytes;  // archive size by card count
+};

@@ -1,0 +1,109 @@
+#include "core/DateText.h"
+
+#include "core/Environment.h"
+#include "core/TextRules.h"
+
+namespace DateText {
+
+namespace {
+
+// The value of `count` digits of `s` from `at`, or -1 when one of them is not a digit.
+int digitsAt(const QString &s, int at, int count)
+{
+    int v = 0;
+    for (int i = at; i < at + count; ++i) {
+        const QChar c = s.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        v = v * 10 + (c.unicode() - '0');
+    }
+    return v;
+}
+
+}  // namespace
+
+QDate parse(const QString &text)
+{
+    if (text.size() != 10 || text.at(2) != QLatin1Char('/') || text.at(5) != QLatin1Char('/'))
+        return {};
+    const int day = digitsAt(text, 0, 2);
+    const int month = digitsAt(text, 3, 2);
+    const int year = digitsAt(text, 6, 4);
+    if (day < 0 || month < 0 || year < 1)
+        return {};
+    return QDate(year, month, day);  // invalid unless the day exists
+}
+
+QString format(const QDate &date)
+{
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999)
+        return {};
+    return QStringLiteral("%1/%2/%3")
+        .arg(date.day(), 2, 10, QLatin1Char('0'))
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
+QDate today() { return Environment::now().date(); }
+
+const QStringList &monthNames()
+{
+    static const QStringList names = {
+        QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
+        QStringLiteral("Aprile"),  QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
+        QStringLiteral("Luglio"),  QStringLiteral("Agosto"),   QStringLiteral("Settembre"),
+        QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre"),
+    };
+    return names;
+}
+
+int monthNumber(const QString &name)
+{
+    const QString folded = Text::lowerAZ(Text::trimCodes(name));
+    const QStringList &names = monthNames();
+    for (int i = 0; i < names.size(); ++i)
+        if (folded == Text::lowerAZ(names.at(i)))
+            return i + 1;
+    return 0;
+}
+
+QString build(const QString &day, const QString &monthName, const QString &year)
+{
+    const int month = monthNumber(monthName);
+    if (month == 0)
+        return {};
+    return Text::trimCodes(day) + QLatin1Char('/') + QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')) +
+           QLatin1Char('/') + Text::trimCodes(year);
+}
+
+bool isOver(const QDate &date, const QDate &today) { return today > date; }
+
+bool noticeBegun(const QDate &due, qint64 noticeDays, const QDate &today)
+{
+    return due.addDays(-noticeDays) <= today;
+}
+
+bool isImminent(const QDate &due, qint64 noticeDays, const QDate &today)
+{
+    return noticeBegun(due, noticeDays, today) && today <= due;
+}
+
+std::optional<int> noticeDays(const QString &text)
+{
+    const QString t = Text::trimCodes(text);
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t.at(i) == QLatin1Char('-') || t.at(i) == QLatin1Char('+'))) {
+        negative = t.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    const qsizetype digits = t.size() - i;
+    if (digits < 1 || digits > 9)
+        return std::nullopt;
+    const int v = digitsAt(t, int(i), int(digits));
+    if (v < 0)
+        return std::nullopt;
+    return negative ? -v : v;
+}
+
+}  // namespace DateText

@@ -1,0 +1,149 @@
+#include "patterns/RecordBuilder.h"
+
+#include "patterns/RecordParts.h"
+#include "widgets/ClickImage.h"
+#include "widgets/Look.h"
+#include "widgets/PictureView.h"
+#include "widgets/Pictures.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMap>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+QList<RecordHint> RecordBuilder::build(const RecordLayout &layout)
+{
+    m_hints.clear();
+    m_window->setWindowTitle(layout.caption);
+    Look::maximised(m_window);
+    Look::gradient(m_window, layout.gradientTop, Qt::white);
+
+    QFrame *container = frame(layout);
+    auto *body = new QHBoxLayout(container);
+    body->setContentsMargins(8, 8, 8, 8);
+    body->setSpacing(10);
+
+    auto *sectionsBox = new QVBoxLayout;
+    sectionsBox->setSpacing(8);
+    body->addLayout(sectionsBox, 1);
+    fields(layout, container, sections(layout, container, sectionsBox));
+    body->addWidget(commandColumn(layout, container), 0);
+
+    RecordParts::makeAttachmentLabels(container);
+    return m_hints;
+}
+
+// The content, centred, in a scroll area for screens smaller than the panel; the status strip
+// below it.
+QFrame *RecordBuilder::frame(const RecordLayout &layout)
+{
+    auto *outer = new QVBoxLayout(m_window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto *scroll = new QScrollArea(m_window);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto *canvas = new QWidget;
+    auto *centre = new QGridLayout(canvas);
+    centre->setRowStretch(0, 1);
+    centre->setRowStretch(2, 1);
+    centre->setColumnStretch(0, 1);
+    centre->setColumnStretch(2, 1);
+    auto *container = new QFrame(canvas);
+    container->setObjectName(QStringLiteral("panContainer"));
+    container->setMaximumWidth(1500);
+    centre->addWidget(container, 1, 1);
+    scroll->setWidget(canvas);
+    canvas->setAutoFillBackground(false);  // setWidget turned it on: let the gradient show
+    outer->addWidget(scroll, 1);
+    outer->addWidget(RecordParts::makeInfoStrip(m_window, layout.stripColour));
+    return container;
+}
+
+// The shaded sections, top to bottom, each with its picture at the left; returns the box of
+// rows of each.
+QList<QVBoxLayout *> RecordBuilder::sections(const RecordLayout &layout, QFrame *container, QVBoxLayout *box)
+{
+    QList<QVBoxLayout *> sectionRows;
+    for (const QString &glyph : layout.sectionGlyphs) {
+        auto *section = new QFrame(container);
+        Look::solid(section, layout.sectionColour);
+        auto *h = new QHBoxLayout(section);
+        h->setContentsMargins(0, 0, 6, 4);
+        auto *picture = new PictureView(section, QString(), Pictures::tile(glyph, Look::slateBlue(), 40));
+        Look::solid(picture, Qt::white);
+        picture->setFixedWidth(56);
+        h->addWidget(picture);
+        auto *rows = new QVBoxLayout;
+        rows->setSpacing(0);
+        h->addLayout(rows, 1);
+        sectionRows.append(rows);
+        box->addWidget(section);
+    }
+    return sectionRows;
+}
+
+// Every field of the table in its section and row, in table order, with its button.
+void RecordBuilder::fields(const RecordLayout &layout, QFrame *container, const QList<QVBoxLayout *> &sectionRows)
+{
+    QHash<QString, ClickImage *> buttons;
+    for (const RecordLayout::Command &b : layout.fieldButtons)
+        buttons.insert(QString::fromLatin1(b.name), picture(container, b, 26));
+
+    QMap<QPair<int, int>, QHBoxLayout *> rows;
+    for (const RecordLayout::Field &f : layout.fields) {
+        QWidget *button = f.button ? buttons.value(QString::fromLatin1(f.button)) : nullptr;
+        const RecordParts::Made made = RecordParts::field(container, layout, f, button);
+        if (!made.cell)
+            continue;
+        Q_ASSERT_X(f.section >= 0 && f.section < sectionRows.size(), "RecordBuilder", f.component);
+        QHBoxLayout *&row = rows[{f.section, f.row}];
+        if (!row) {
+            row = new QHBoxLayout;
+            row->setSpacing(2);
+            sectionRows[f.section]->addLayout(row);
+        }
+        row->addWidget(made.cell, f.stretch);
+    }
+}
+
+// The white column of commands, two to a row, with the arrows and the position below.
+QFrame *RecordBuilder::commandColumn(const RecordLayout &layout, QFrame *container)
+{
+    auto *column = new QFrame(container);
+    Look::solid(column, Qt::white);
+    auto *commands = new QGridLayout(column);
+    commands->setContentsMargins(10, 10, 10, 10);
+    commands->setSpacing(10);
+    int i = 0;
+    for (const RecordLayout::Command &c : layout.commands) {
+        ClickImage *img = picture(column, c, 48);
+        img->setFixedSize(img->sizeHint().expandedTo(QSize(110, 0)));
+        commands->addWidget(img, i / 2, i % 2, Qt::AlignCenter);
+        ++i;
+    }
+    auto *arrows = new QHBoxLayout;
+    arrows->setSpacing(4);
+    for (int a = 0; a < layout.arrows.size(); ++a) {
+        if (a == 2)
+            arrows->addWidget(RecordParts::makePositionLabel(column));
+        ClickImage *img = picture(column, layout.arrows.at(a), 32);
+        img->setFixedSize(32, 32);
+        arrows->addWidget(img);
+    }
+    commands->addLayout(arrows, (i + 1) / 2, 0, 1, 2);
+    commands->setRowStretch((i + 1) / 2 + 1, 1);
+    return column;
+}
+
+ClickImage *RecordBuilder::picture(QWidget *parent, const RecordLayout::Command &c, int size)
+{
+    m_hints.append({QString::fromLatin1(c.name), QString::fromUtf8(c.hint)});
+    return RecordParts::makeCommand(parent, QString::fromLatin1(c.name), QString::fromUtf8(c.caption),
+                                    QString::fromUtf8(c.glyph), QColor(c.colour), size);
+}

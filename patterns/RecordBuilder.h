@@ -1,0 +1,39 @@
+#pragma once
+// Turns a RecordLayout into the widgets of a record window: the gradient, the centred panel
+// `panContainer` in a scroll area, the shaded sections with their pictures and rows of fields,
+// the white column of commands with the arrows and `lblPosizione`, the six hidden attachment
+// labels and the status strip `panInfo`. It builds and names; RecordWindow gives the widgets
+// their behaviour.
+//
+// Each step is its own function, so that a layout of another shape (sections switched by
+// pictures, a toolbar in place of the column) replaces one step; the fields themselves come
+// from RecordParts, one maker per kind.
+
+#include "patterns/RecordLayout.h"
+
+#include <QHash>
+#include <QList>
+
+class ClickImage;
+class QFrame;
+class QVBoxLayout;
+class QWidget;
+
+class RecordBuilder {
+public:
+    explicit RecordBuilder(QWidget *window) : m_window(window) {}
+
+    // Builds the whole window. Returns the hints of every picture it made (commands, arrows and
+    // field buttons), for the status strip.
+    QList<RecordHint> build(const RecordLayout &layout);
+
+private:
+    QFrame *frame(const RecordLayout &layout);
+    QList<QVBoxLayout *> sections(const RecordLayout &layout, QFrame *container, QVBoxLayout *box);
+    void fields(const RecordLayout &layout, QFrame *container, const QList<QVBoxLayout *> &sectionRows);
+    QFrame *commandColumn(const RecordLayout &layout, QFrame *container);
+    ClickImage *picture(QWidget *parent, const RecordLayout::Command &c, int size);
+
+    QWidget *m_window;
+    QList<RecordHint> m_hints;
+};

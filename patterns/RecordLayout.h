@@ -1,0 +1,57 @@
+#pragma once
+// How an archive's record window is laid out, told as tables: a centred panel holding the
+// fields in shaded sections (each with its picture at the left, the fields in rows of labelled
+// cells) and the white column of command pictures, two to a row, with the four arrows and the
+// position below them; the status strip at the bottom. RecordBuilder turns the tables into
+// widgets; RecordWindow runs the window.
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A text written into the status strip `panInfo` while the pointer passes over a component.
+struct RecordHint {
+    QString component;
+    QString text;
+};
+
+struct RecordLayout {
+    // What a field of the table is made of (RecordParts builds each kind).
+    enum class Kind {
+        Edit,     // one-line edit
+        Centred,  // one-line edit, text centred
+        Combo,    // editable combo box with the list in `comboItems`
+        Check,    // check box; `label` is its text
+        Memo,     // several lines (a plain-text memo)
+        Hidden,   // a hidden label kept in the card; `section`, `row` and `stretch` are not used
+    };
+    struct Field {
+        const char *component;
+        const char *label;   // shown above the field (the text of a check box)
+        int section;         // 0 for the top section
+        int row;             // row within the section
+        int stretch;         // share of the row; 0 for a narrow field of fixed width
+        Kind kind;
+        const char *button = nullptr;  // the picture beside the field, one of `fieldButtons`
+    };
+    struct Command {
+        const char *name;
+        const char *caption;  // drawn under the picture; empty for arrows and field buttons
+        const char *glyph;
+        QRgb colour;
+        const char *hint;     // written into the status strip when the pointer passes over it
+    };
+
+    QString caption;
+    QColor gradientTop;
+    QColor sectionColour = QColor(0xD6, 0xE2, 0xEE);
+    QColor stripColour;
+    QStringList sectionGlyphs;  // one per section, top to bottom
+    QList<Field> fields;
+    QHash<QString, QStringList> comboItems;  // the list of each combo edit
+    QList<Command> commands;                 // the command column
+    QList<Command> arrows;                   // first, previous, next, last
+    QList<Command> fieldButtons;
+};

@@ -1,0 +1,201 @@
+#include "patterns/RecordParts.h"
+
+#include "widgets/ClickImage.h"
+#include "widgets/Look.h"
+#include "widgets/Pictures.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace RecordParts {
+
+// --- fields ------------------------------------------------------------------------------------
+
+QLineEdit *makeEdit(QWidget *parent, const QString &name)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    return e;
+}
+
+QComboBox *makeComboEdit(QWidget *parent, const QString &name, const QStringList &items)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    c->addItems(items);
+    c->setMaxVisibleItems(16);
+    c->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+QCheckBox *makeCheckBox(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *c = new QCheckBox(text, parent);
+    c->setObjectName(name);
+    c->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    return c;
+}
+
+QPlainTextEdit *makeMemo(QWidget *parent, const QString &name)
+{
+    auto *m = new QPlainTextEdit(parent);
+    m->setObjectName(name);
+    m->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab moves on, as in the other fields; Enter starts a new line.
+    m->setTabChangesFocus(true);
+    m->setMinimumHeight(4 * m->fontMetrics().lineSpacing() + 12);
+    return m;
+}
+
+QLabel *makeHidden(QWidget *parent, const QString &name)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->hide();
+    return l;
+}
+
+QWidget *labelledField(QWidget *parent, const QString &label, QWidget *field, QWidget *button)
+{
+    auto *cell = new QWidget(parent);
+    auto *g = new QGridLayout(cell);
+    g->setContentsMargins(5, 2, 5, 5);  // room for the highlight, 4 units around the field
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(5);
+    if (!label.isEmpty()) {
+        auto *l = new QLabel(label, cell);
+        l->setFont(Look::font(QStringLiteral("Verdana"), 10, true));
+        g->addWidget(l, 0, 0, 1, button ? 2 : 1);
+    }
+    field->setParent(cell);
+    g->addWidget(field, 1, 0);
+    if (button) {
+        button->setParent(cell);
+        g->addWidget(button, 1, 1, Qt::AlignVCenter);
+    }
+    g->setColumnStretch(0, 1);
+    return cell;
+}
+
+// --- the field kinds ---------------------------------------------------------------------------
+
+namespace {
+
+struct Maker {
+    QWidget *parent;
+    const RecordLayout &layout;
+    const RecordLayout::Field &f;
+    QWidget *button;
+
+    QString name() const { return QString::fromLatin1(f.component); }
+    QString label() const { return QString::fromUtf8(f.label); }
+    Made labelled(QWidget *field, int narrowWidth) const
+    {
+        if (f.stretch == 0)
+            field->setFixedWidth(narrowWidth);
+        return {field, labelledField(parent, label(), field, button)};
+    }
+};
+
+Made edit(const Maker &m) { return m.labelled(makeEdit(m.parent, m.name()), 70); }
+
+Made centred(const Maker &m)
+{
+    QLineEdit *e = makeEdit(m.parent, m.name());
+    e->setAlignment(Qt::AlignCenter);
+    return m.labelled(e, 70);
+}
+
+Made combo(const Maker &m)
+{
+    return m.labelled(makeComboEdit(m.parent, m.name(), m.layout.comboItems.value(m.name())), 90);
+}
+
+Made check(const Maker &m)
+{
+    // The text is the box's own; no label above it.
+    QCheckBox *c = makeCheckBox(m.parent, m.name(), m.label());
+    if (m.f.stretch == 0)
+        c->setFixedWidth(70);
+    return {c, labelledField(m.parent, QString(), c)};
+}
+
+Made memo(const Maker &m) { return m.labelled(makeMemo(m.parent, m.name()), 70); }
+
+Made hidden(const Maker &m) { return {makeHidden(m.parent, m.name()), nullptr}; }
+
+}  // namespace
+
+Made field(QWidget *parent, const RecordLayout &layout, const RecordLayout::Field &f, QWidget *button)
+{
+    const Maker m{parent, layout, f, button};
+    switch (f.kind) {
+    case RecordLayout::Kind::Edit: return edit(m);
+    case RecordLayout::Kind::Centred: return centred(m);
+    case RecordLayout::Kind::Combo: return combo(m);
+    case RecordLayout::Kind::Check: return check(m);
+    case RecordLayout::Kind::Memo: return memo(m);
+    case RecordLayout::Kind::Hidden: return hidden(m);
+    }
+    return {};
+}
+
+// --- the rest of the window --------------------------------------------------------------------
+
+ClickImage *makeCommand(QWidget *parent, const QString &name, const QString &caption, const QString &glyph,
+                        const QColor &colour, int size)
+{
+    auto *c = new ClickImage(parent, name, caption, Pictures::tile(glyph, colour, size));
+    c->setFont(Look::font(QStringLiteral("Verdana"), 9, true));
+    c->setFixedSize(c->sizeHint());
+    return c;
+}
+
+QLabel *makePositionLabel(QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QStringLiteral("lblPosizione"));
+    l->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    l->setAlignment(Qt::AlignCenter);
+    l->setMinimumWidth(60);
+    return l;
+}
+
+const QStringList &attachmentLabels()
+{
+    static const QStringList names = {
+        QStringLiteral("lblFile01"), QStringLiteral("lblDesc01"), QStringLiteral("lblFile02"),
+        QStringLiteral("lblDesc02"), QStringLiteral("lblFile03"), QStringLiteral("lblDesc03"),
+    };
+    return names;
+}
+
+void makeAttachmentLabels(QWidget *parent)
+{
+    for (const QString &name : attachmentLabels())
+        makeHidden(parent, name);
+}
+
+QLabel *makeInfoStrip(QWidget *parent, const QColor &colour)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QStringLiteral("panInfo"));
+    l->setFont(Look::font(QStringLiteral("Tahoma"), 12));
+    Look::solid(l, colour);
+    Look::textColour(l, Qt::white);
+    l->setContentsMargins(10, 4, 10, 4);
+    l->setMinimumHeight(28);
+    return l;
+}
+
+}  // namespace RecordParts

@@ -1,0 +1,90 @@
+#include "platform/Platform.h"
+
+#include <QAudioOutput>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QPointer>
+#include <QUrl>
+
+// The desktop's sound, over Qt Multimedia: one player for the program, created when a sound is
+// first asked for. The player loads a file in the background; the sound starts once it has
+// loaded, and a file that does not load is dropped without a word.
+namespace Platform {
+
+namespace {
+
+class SoundPlayer : public QObject {
+public:
+    SoundPlayer() : QObject(QCoreApplication::instance())
+    {
+        m_output = new QAudioOutput(this);
+        m_player = new QMediaPlayer(this);
+        m_player->setAudioOutput(m_output);
+        connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
+            if (!m_pending)
+                return;
+            if (s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia) {
+                m_pending = false;
+                m_player->play();
+            } else if (s == QMediaPlayer::InvalidMedia) {
+                m_pending = false;
+            }
+        });
+        connect(m_player, &QMediaPlayer::errorOccurred, this, [this] {
+            m_pending = false;
+            m_player->stop();
+        });
+    }
+
+    void play(const QString &path)
+    {
+        stop();
+        const QFileInfo file(path);
+        if (!file.isFile() || !file.isReadable())
+            return;
+        m_pending = true;
+        // The same file given again would not load again: the player forgets it first.
+        m_player->setSource(QUrl());
+        m_player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    }
+
+    void stop()
+    {
+        m_pending = false;
+        m_player->stop();
+    }
+
+private:
+    QMediaPlayer *m_player = nullptr;
+    QAudioOutput *m_output = nullptr;
+    bool m_pending = false;  // a file is loading and plays once loaded
+};
+
+SoundPlayer *player(bool create)
+{
+    static QPointer<SoundPlayer> p;
+    if (!p && create && QCoreApplication::instance())
+        p = new SoundPlayer;
+    return p;
+}
+
+}  // namespace
+
+void DesktopServices::playSound(const QString &path)
+{
+    if (SoundPlayer *p = player(true))
+        p->play(path);
+}
+
+void DesktopServices::stopSound()
+{
+    // Nothing to stop when no sound was ever asked for.
+    if (SoundPlayer *p = player(false))
+        p->stop();
+}
+
+void playSound(const QString &path) { services().playSound(path); }
+void stopSound() { services().stopSound(); }
+
+}  // namespace Platform

@@ -1,0 +1,315 @@
+// The books export window, opened from the books window and driven as the user drives it.
+#include "BooksFixture.h"
+#include "LibriStandIn.h"
+#include "archives/books/ExpLibri.h"
+#include "core/ExportGridModel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
+#include <functional>
+
+using namespace BooksFixture;
+using TestSupport::Fixture;
+
+namespace {
+
+const QString kFirstQuestion = QStringLiteral(
+    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede "
+    "presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+const QString kSuccessQuestion = QStringLiteral(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+
+QWidget *libri() { return WindowRegistry::create(QStringLiteral("TfrmLibri")); }
+
+// Opens the export from the books window's command, running `script` while it is shown.
+void runExport(Fixture &fx, std::function<void(QWidget *)> script)
+{
+    fx.rec->modalScripts.enqueue(std::move(script));
+    TestSupport::click(libri()->findChild<QWidget *>("cmdEsporta"));
+}
+
+QTableView *grid(QWidget *w) { return w->findChild<QTableView *>("grdRecords"); }
+
+int column(QTableView *g, const char *component)
+{
+    for (int c = 0; c < g->model()->columnCount(); ++c)
+        if (g->model()->headerData(c, Qt::Horizontal, ExportGridModel::ComponentRole).toString() ==
+            QLatin1String(component))
+            return c;
+    return -1;
+}
+
+QString cellText(QTableView *g, int row, const char *component)
+{
+    return g->model()->index(row, column(g, component)).data().toString();
+}
+
+void clickCell(QTableView *g, int row, const char *component)
+{
+    const QModelIndex i = g->model()->index(row, column(g, component));
+    g->scrollTo(i);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(i).center());
+}
+
+void clickExport(QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdEsporta")); }
+
+// The grid's columns: component, header (grid and file), grid width, editable, width in the file.
+struct Col {
+    const char *component;
+    QByteArray header;  // Windows-1252, as in the file
+    int width;
+    bool editable;
+    int fileWidth;
+};
+const QList<Col> &columns()
+{
+    static const QList<Col> c = {
+        {"colTitolo", "Titolo libro", 350, false, 350},
+        {"colCodice", "Codice identificativo", 200, false, 250},
+        {"colScaffale", "Scaffale", 200, false, 250},
+        {"colAutore", "Autore", 300, true, 280},
+        {"colNazione", "Nazione", 250, true, 250},
+        {"colCuratore", "Curatore", 250, false, 250},
+        {"colDewey", "Codice Dewey", 120, false, 150},
+        {"colPagine", "Pagine", 120, false, 100},
+        {"colGenere", "Genere", 250, false, 250},
+        {"colGiudizio", "Giudizio", 250, true, 250},
+        {"colEditore", "Casa editrice", 250, true, 250},
+        {"colIsbn", "ISBN", 200, false, 200},
+        {"colCitta", "Citt\xe0 pubblicazione", 250, false, 250},
+        {"colAnno", "Anno pubblicazione", 180, false, 200},
+        {"colVolumi", "Volumi", 200, true, 200},
+        {"colPrezzo", "Prezzo", 200, false, 200},
+        {"colCollana", "Collana", 250, false, 250},
+        {"colFormato", "Formato", 250, false, 250},
+        {"colOriginale", "Titolo originale", 300, true, 300},
+        {"colLingua", "Lingua", 250, true, 250},
+        {"colPrima", "Prima pubblicazione", 200, true, 200},
+        {"colTraduttore", "Traduttore", 250, false, 250},
+        {"colVersione", "Versione", 200, true, 250},
+        {"colNote", "Note", 300, true, 350},
+        {"colAnnullata", "Scheda annullata", 120, true, 150},
+    };
+    return c;
+}
+
+// The file's pieces, written out here in full.
+QByteArray head()
+{
+    return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">"
+           "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+           "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
+           "<x:Name>Riepilogo Libri</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane>"
+           "<x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
+           "<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
+           "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet>"
+           "</x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
+}
+
+// Every cell is marked as text for the spreadsheet programs that would read it as a number.
+const QByteArray kText = " sdnum=\"1040;0;@\">";
+
+QByteArray headerRow()
+{
+    QByteArray r = "<tr>";
+    for (const Col &c : columns())
+        r += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(c.fileWidth) +
+             kText + c.header + "</td>";
+    return r + "</tr>";
+}
+
+QByteArray dataRow(const QList<QByteArray> &cells)
+{
+    QByteArray r = "<tr>";
+    for (const QByteArray &c : cells)
+        r += "<td style=\"text-align: left;\"" + kText + c + "</td>";
+    return r + "</tr>";
+}
+
+const QByteArray kTail = "</table></body></html>";
+
+// A lent book with every field filled, a void card with characters that HTML would read, and a
+// card with a title only and no flag at all.
+QList<Card> smallArchive()
+{
+    Card noFlag = book({{"Titolo", "Solo titolo"}});
+    noFlag.setText("Annullata", QString());
+    return {
+        book({{"Titolo", " Il barone rampante "}, {"Codice", "NAR-001"}, {"Scaffale", "B3"},
+              {"Autore", "Italo Calvino"}, {"Nazione", "Italia"}, {"Curatore", "Nessuno"}, {"Dewey", "853"},
+              {"Pagine", "283"}, {"Genere", "Narrativa"}, {"Giudizio", "Ottimo"}, {"Editore", "Einaudi"},
+              {"Isbn", "88-06-12345-X"}, {"Citta", "Torino"}, {"Anno", "1957"}, {"Volumi", "1"},
+              {"Prezzo", QStringLiteral("12,50 €")}, {"Collana", "Coralli"}, {"Formato", "Brossura"},
+              {"Originale", "Il barone rampante"}, {"Lingua", "Italiano"}, {"Prima", "1957"},
+              {"Traduttore", "-"}, {"Versione", "Prima"}, {"Note", QStringLiteral("Più copie")},
+              {"Prestato", "Anna Bianchi"}, {"Scadenza", "01/03/2026"}, {"Convalida", "No"},
+              {"File01", "/home/libri/a.pdf"}, {"Desc01", "scheda"}}),
+        book({{"Titolo", "Tom & Jerry <b>"}, {"Codice", "A&B"}, {"Note", "x > y"},
+              {"Annullata", QStringLiteral("Sì")}}),
+        noFlag,
+    };
+}
+
+QByteArray smallArchiveFile(const QByteArray &thirdAuthor = QByteArray())
+{
+    QList<QByteArray> second(25), third(25);
+    second[0] = "Tom &amp; Jerry &lt;b&gt;";
+    second[1] = "A&amp;B";
+    second[23] = "x &gt; y";
+    second[24] = "S\xec";
+    third[0] = "Solo titolo";
+    third[3] = thirdAuthor;
+    return head() + headerRow() +
+           dataRow({"Il barone rampante", "NAR-001", "B3", "Italo Calvino", "Italia", "Nessuno", "853", "283",
+                    "Narrativa", "Ottimo", "Einaudi", "88-06-12345-X", "Torino", "1957", "1", "12,50 \x80",
+                    "Coralli", "Brossura", "Il barone rampante", "Italiano", "1957", "-", "Prima",
+                    "Pi\xf9 copie", "No"}) +
+           dataRow(second) + dataRow(third) + kTail;
+}
+
+}  // namespace
+
+class TestExpLibri : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void windowAndGrid();
+    void gridContents();
+    void emptyArchive();
+    void fileIsByteExact();
+    void editsReachTheFileNotTheArchive();
+    void help();
+};
+
+void TestExpLibri::initTestCase()
+{
+    LibriStandIn::install();
+    QVERIFY(libri());
+}
+
+void TestExpLibri::windowAndGrid()
+{
+    Fixture fx;
+    runExport(fx, [&](QWidget *w) {
+        QCOMPARE(w->objectName(), QString("frmExpLibri"));
+        QCOMPARE(w->windowTitle(), QString(" Esporta archivio libri in Microsoft Excel"));
+        QCOMPARE(w->findChild<QLabel *>("panInfo")->text(), QString("Esportazione archivio in Microsoft Excel."));
+        QTableView *g = grid(w);
+        QCOMPARE(g->model()->columnCount(), 26);
+        QCOMPARE(g->verticalHeader()->defaultSectionSize(), 21);
+        QVERIFY(g->alternatingRowColors());
+        QCOMPARE(g->model()->headerData(0, Qt::Horizontal).toString(), QString("N."));
+        QCOMPARE(g->columnWidth(0), 60);
+        for (int i = 0; i < columns().size(); ++i) {
+            const Col &c = columns().at(i);
+            QCOMPARE(column(g, c.component), i + 1);
+            QCOMPARE(g->model()->headerData(i + 1, Qt::Horizontal).toString(), QString::fromLatin1(c.header));
+            QCOMPARE(g->columnWidth(i + 1), c.width);
+        }
+        TestSupport::click(w->findChild<QWidget *>("cmdEsci"));
+        QVERIFY(!w->isVisible());
+    });
+    QCOMPARE(fx.rec->modalWindows, QStringList({"frmExpLibri"}));
+}
+
+void TestExpLibri::gridContents()
+{
+    Fixture fx;
+    writeBooks(fx, smallArchive());
+    runExport(fx, [&](QWidget *w) {
+        QTableView *g = grid(w);
+        // Every card, void ones included.
+        QCOMPARE(g->model()->rowCount(), 3);
+        QCOMPARE(cellText(g, 2, "colNum"), QString("3"));
+        QCOMPARE(cellText(g, 0, "colTitolo"), QString("Il barone rampante"));
+        QCOMPARE(cellText(g, 0, "colCitta"), QString("Torino"));
+        QCOMPARE(cellText(g, 0, "colPrezzo"), QStringLiteral("12,50 €"));
+        QCOMPARE(cellText(g, 0, "colAnnullata"), QString("No"));
+        QCOMPARE(cellText(g, 1, "colAnnullata"), QStringLiteral("Sì"));
+        QCOMPARE(cellText(g, 1, "colTitolo"), QString("Tom & Jerry <b>"));
+        QCOMPARE(cellText(g, 2, "colAnnullata"), QString());
+        for (const Col &c : columns())
+            QCOMPARE(bool(g->model()->index(0, column(g, c.component)).flags() & Qt::ItemIsEditable), c.editable);
+        QVERIFY(!(g->model()->index(0, 0).flags() & Qt::ItemIsEditable));
+    });
+}
+
+void TestExpLibri::emptyArchive()
+{
+    Fixture fx;
+    runExport(fx, [&](QWidget *w) {
+        QCOMPARE(grid(w)->model()->rowCount(), 0);
+        clickExport(w);
+    });
+    QCOMPARE(QFileInfo(fx.path("Libri.pro")).size(), 0);
+    QCOMPARE(fx.readFile("Libri.xls"), head() + headerRow() + kTail);
+}
+
+void TestExpLibri::fileIsByteExact()
+{
+    Fixture fx;
+    writeBooks(fx, smallArchive());
+    fx.writeFile("Libri.xls", QByteArray(50000, 'x'));  // an earlier export is overwritten
+    runExport(fx, [&](QWidget *w) { clickExport(w); });
+    QCOMPARE(fx.readFile("Libri.xls"), smallArchiveFile());
+    QCOMPARE(fx.rec->messages.size(), 2);
+    QCOMPARE(fx.rec->messages.at(0).text, kFirstQuestion);
+    QCOMPARE(fx.rec->messages.at(1).text, kSuccessQuestion);
+    QCOMPARE(fx.rec->opened, QStringList({fx.path("Libri.xls")}));
+}
+
+void TestExpLibri::editsReachTheFileNotTheArchive()
+{
+    Fixture fx;
+    writeBooks(fx, smallArchive());
+    const QByteArray archiveBefore = fx.readFile("Libri.pro");
+    runExport(fx, [&](QWidget *w) {
+        QTableView *g = grid(w);
+        clickCell(g, 2, "colAutore");
+        QTest::keyClick(g, Qt::Key_F2);
+        auto *editor = g->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, " Eco & <co> ");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(cellText(g, 2, "colAutore"), QString(" Eco & <co> "));
+        // The title cannot be edited.
+        clickCell(g, 2, "colTitolo");
+        QTest::keyClick(g, Qt::Key_F2);
+        QTest::keyClicks(g, "xyz");
+        QCOMPARE(cellText(g, 2, "colTitolo"), QString("Solo titolo"));
+        clickExport(w);
+    });
+    QCOMPARE(fx.readFile("Libri.xls"), smallArchiveFile("Eco &amp; &lt;co&gt;"));
+    QCOMPARE(fx.readFile("Libri.pro"), archiveBefore);
+}
+
+void TestExpLibri::help()
+{
+    Fixture fx;
+    QString title, text;
+    fx.rec->modalScripts.enqueue([&](QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdGuida")); });
+    fx.rec->modalScripts.enqueue([&](QWidget *guida) {
+        title = guida->findChild<QLabel *>("lblTitolo")->text();
+        text = guida->findChild<QPlainTextEdit *>("txtGuida")->toPlainText();
+    });
+    TestSupport::click(libri()->findChild<QWidget *>("cmdEsporta"));
+    QCOMPARE(fx.rec->modalWindows, QStringList({"frmExpLibri", "frmGuida"}));
+    QCOMPARE(title, QString("Esportazione archivio libri in Microsoft Excel."));
+    const QStringList paragraphs = text.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+    QCOMPARE(paragraphs.size(), 3);
+    QVERIFY(paragraphs.at(0).startsWith(
+        "Il pulsante Esporta archivio consente di esportare l'archivio di tutti i libri della biblioteca"));
+    QVERIFY(paragraphs.at(1).startsWith("Dopo aver aperto la finestra contenente la griglia dei dati"));
+    QVERIFY(paragraphs.at(2).startsWith("A questo punto è sufficiente salvare il file sul proprio disco fisso"));
+}
+
+QTEST_MAIN(TestExpLibri)
+#include "tst_explibri.moc"

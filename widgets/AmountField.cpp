@@ -1,0 +1,68 @@
+#include "widgets/AmountField.h"
+
+#include "core/Amount.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QValidator>
+
+namespace {
+
+// Every change of the edit's text by the user (typing, the context menu's paste, a drop, an input
+// method) passes through the validator, and the edit takes back a change that turns a typable
+// text into one that is not. Texts set by the program are not checked, and once the text is not
+// typable (a stored value loaded as it is) the edit refuses nothing, so it can be corrected.
+class TypableText : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        return Amount::isTypable(input) ? Acceptable : Invalid;
+    }
+};
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+}  // namespace
+
+AmountField::AmountField(QLineEdit *field, Enter enter) : QObject(field), m_field(field), m_enter(enter) {}
+
+void AmountField::install(QLineEdit *field, Enter enter)
+{
+    if (!field)
+        return;
+    field->setValidator(new TypableText(field));
+    field->installEventFilter(new AmountField(field, enter));
+}
+
+bool AmountField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_field)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto *k = static_cast<QKeyEvent *>(event);
+        if (isEnter(k->key()))
+            return m_enter == Enter::Swallowed;
+        const QString selected = m_field->selectedText();
+        const Amount::Edit at{m_field->text(),
+                              selected.isEmpty() ? m_field->cursorPosition() : m_field->selectionStart(),
+                              int(selected.size())};
+        return !Amount::keyPasses(k->key(), k->modifiers(), k->text(), at);
+    }
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            break;
+        const QString text = m_field->text();
+        const QString left = Amount::leave(text);
+        if (left != text)
+            m_field->setText(left);
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}

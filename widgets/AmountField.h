@@ -1,0 +1,33 @@
+#pragma once
+// An amount field: an edit that holds an amount text (core/Amount.h).
+//  - Keys: the digits, the comma (one), Backspace, Delete and the left and right arrows go
+//    through; every other key is swallowed (Tab, Home, End, blanks, letters, Ctrl+V ...).
+//    Enter goes through for the window's Enter chain, or is swallowed where a window has none.
+//  - Text that arrives another way (the context menu's paste, a drop, an input method) is
+//    refused whole when it would leave more than digits and one comma; a text loaded into the
+//    field by the program is never refused, and can be edited down from there.
+//  - Leaving the field rewrites its text by the amount rule ("" → "0,00", "12" → "12,00",
+//    "1,23456" → "1,2346", "abc" → "0,00"). The window losing the activation (a modal window,
+//    another application) or a popup menu opening over the field is not leaving it.
+
+#include <QObject>
+
+class QEvent;
+class QLineEdit;
+
+class AmountField : public QObject {
+public:
+    enum class Enter { Passes, Swallowed };
+
+    // Makes `field` an amount field; the filter lives as long as the field.
+    static void install(QLineEdit *field, Enter enter = Enter::Passes);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    AmountField(QLineEdit *field, Enter enter);
+
+    QLineEdit *m_field;
+    Enter m_enter;
+};
