@@ -88,10 +88,17 @@ void CardListModel::Lines::end(int position)
     m_open = m_text.size();
 }
 
-CardListModel::CardListModel(QObject *parent) : QAbstractListModel(parent) {}
+CardListModel::CardListModel(QObject *parent, Order order) : QAbstractListModel(parent), m_order(order) {}
 
 void CardListModel::setLines(Lines lines)
 {
+    if (m_order == Order::AsGiven) {
+        beginResetModel();
+        m_text = std::move(lines.m_text);
+        m_rows = std::move(lines.m_rows);
+        endResetModel();
+        return;
+    }
     // Sorting compact keys first keeps a sort of 100,000 lines from chasing every line's bytes;
     // only lines that share their first characters are compared further. The sort is stable, so
     // equal lines keep their file order.

@@ -1,8 +1,8 @@
 #pragma once
 // The lines of a list window: one line per listed card, each keeping the position of its card,
 // in the order of the sorted list boxes (a-z folded to capitals, then character code; equal
-// lines stay in file order). A plain model, so that a list of 100,000 cards is shown by a
-// QListView without an item object per line.
+// lines stay in file order), or in the order given (Order::AsGiven). A plain model, so that a
+// list of 100,000 cards is shown by a QListView without an item object per line.
 //
 // List lines are built from card fields and literals, so they are Windows-1252 text: the model
 // keeps them as bytes, one after the other in one block, and decodes a line only when it is
@@ -46,9 +46,13 @@ public:
         int position = -1;  // the card's 0-based position in the archive
     };
 
-    explicit CardListModel(QObject *parent = nullptr);
+    // Sorted: the lines take the order of the sorted list boxes. AsGiven: they keep the order in
+    // which they were collected (a fixed table shown as it stands).
+    enum class Order { Sorted, AsGiven };
 
-    // Replaces the lines, sorted in the list order.
+    explicit CardListModel(QObject *parent = nullptr, Order order = Order::Sorted);
+
+    // Replaces the lines, in the model's order.
     void setLines(Lines lines);
     void setEntries(const QList<Entry> &entries);
     void clear();
@@ -82,4 +86,5 @@ private:
     QByteArray m_text;
     std::vector<Row> m_rows;
     QSize m_itemSize;
+    Order m_order;
 };

@@ -55,6 +55,8 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text)
 }
 }  // namespace
 
+QString TfrmAllegaCartella::pathTooLongText() { return kPathTooLong; }
+
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAllegaCartella"));

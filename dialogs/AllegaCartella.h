@@ -18,6 +18,8 @@ public:
 
     // The longest path or description a card's slot holds.
     static constexpr int kSlotLength = 250;
+    // The warning that refuses a chosen path longer than that.
+    static QString pathTooLongText();
 
     QLabel *lblRigo01, *lblRigo02, *lblRigo03;
     QFrame *shpFile01, *shpFile02, *shpFile03;

@@ -14,9 +14,9 @@ constexpr double kLineHeight = 12.822;
 constexpr double kBandExtra = 10;
 }  // namespace
 
-void print(QWidget *parent, const QString &title, const QStringList &lines)
+void print(QWidget *parent, const QString &title, const QStringList &lines, const QString &templatePath)
 {
-    Reports::Report report(QStringLiteral(":/reports/riepilogo.json"));
+    Reports::Report report(templatePath);
     Reports::ReportObject *titolo = report.findObject(QStringLiteral("txtTitolo"));
     Reports::ReportObject *riepilogo = report.findObject(QStringLiteral("txtRiepilogo"));
     Reports::ReportBand *band = report.findBand(QStringLiteral("MasterData"));
@@ -30,7 +30,9 @@ void print(QWidget *parent, const QString &title, const QStringList &lines)
         riepilogo->addLine(line);
     riepilogo->setHeight(lines.size() * kLineHeight);
     band->setHeight(riepilogo->height() + kBandExtra);
-    report.setVariable(QStringLiteral("DATE"), Formats::shortDate(Platform::now().date()));
+    const QDateTime now = Platform::now();
+    report.setVariable(QStringLiteral("DATE"), Formats::shortDate(now.date()));
+    report.setVariable(QStringLiteral("TIME"), Formats::longTime(now.time()));
     report.prepare();
     CardPrint::reportOutcome(parent, Platform::services().printReport(parent, report));
 }

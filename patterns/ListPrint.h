@@ -7,5 +7,8 @@
 class QWidget;
 
 namespace ListPrint {
-void print(QWidget *parent, const QString &title, const QStringList &lines);
+// `templatePath`: a list report of the same shape with a look or footer of its own; its footer
+// may name the time of the print too ([TIME]).
+void print(QWidget *parent, const QString &title, const QStringList &lines,
+           const QString &templatePath = QStringLiteral(":/reports/riepilogo.json"));
 }

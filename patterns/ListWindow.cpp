@@ -6,6 +6,7 @@
 #include "widgets/FieldRules.h"
 #include "core/Formats.h"
 #include "core/ListLine.h"
+#include "patterns/ListBox.h"
 #include "patterns/ListPrint.h"
 #include "widgets/Look.h"
 #include "patterns/RecordWindow.h"
@@ -14,12 +15,10 @@
 #include "platform/WindowRegistry.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -45,33 +44,9 @@ void loadWholeCard(QWidget *window, const CardView &card, int position)
         pos->setText(QString::number(position));
 }
 
-// The list box: a double click anywhere in it, on a line or not, reaches the window after the
-// view has selected the line under the pointer.
-class CardListView : public QListView {
-public:
-    CardListView(QWidget *parent, std::function<void()> onDoubleClick)
-        : QListView(parent), m_onDoubleClick(std::move(onDoubleClick))
-    {
-    }
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent *e) override
-    {
-        QListView::mouseDoubleClickEvent(e);
-        if (e->button() == Qt::LeftButton && m_onDoubleClick)
-            m_onDoubleClick();
-    }
-
-private:
-    std::function<void()> m_onDoubleClick;
-};
-
 }  // namespace
 
-QString ListWindow::emptyListText()
-{
-    return QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
-}
+QString ListWindow::emptyListText() { return ListBox::emptyListText(); }
 
 ListWindow::ListWindow(const ListTable &table, QWidget *parent) : Showing<QDialog>(parent), m_table(table)
 {
@@ -107,19 +82,7 @@ ListWindow::ListWindow(const ListTable &table, QWidget *parent) : Showing<QDialo
     find->addWidget(btnTrova);
     m_resultsLayout->addLayout(find);
 
-    lstRecords = new CardListView(panContainer, [this] { lstRecordsDblClick(); });
-    lstRecords->setObjectName(QStringLiteral("lstRecords"));
-    const QFont fixed = Look::font(QStringLiteral("Courier New"), 12);
-    lstRecords->setFont(fixed);
-    Look::textColour(lstRecords, Qt::black);
-    lstRecords->setUniformItemSizes(true);
-    lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    lstRecords->setTextElideMode(Qt::ElideNone);
-    lstRecords->setWordWrap(false);
-    m_model->setItemSize(QSize(table.itemWidth, QFontMetrics(fixed).height() + 2));
-    lstRecords->setModel(m_model);
+    lstRecords = ListBox::create(panContainer, m_model, table.itemWidth, [this] { lstRecordsDblClick(); });
     m_resultsLayout->addWidget(lstRecords, 1);
 
     auto *hint = textLine(panContainer,
@@ -179,14 +142,13 @@ bool ListWindow::fillList(const std::function<bool(const CardView &)> &accept)
     }
     file.close();
     m_model->setLines(std::move(lines));
-    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ListBox::showScrollBars(lstRecords);
     return ok;
 }
 
 void ListWindow::FormShow()
 {
-    m_findKey.clear();
+    m_find.forget();
     txtTrova->clear();
     onShow();
 }
@@ -209,42 +171,11 @@ void ListWindow::FormClose()
 
 void ListWindow::onClose() {}
 
-int ListWindow::selectedRow() const
-{
-    const QModelIndexList rows = lstRecords->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
-}
+int ListWindow::selectedRow() const { return ListBox::selectedRow(lstRecords); }
 
-void ListWindow::selectRow(int row)
-{
-    if (row < 0) {
-        lstRecords->clearSelection();
-        return;
-    }
-    const QModelIndex i = m_model->index(row);
-    lstRecords->setCurrentIndex(i);
-    lstRecords->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
-    lstRecords->scrollTo(i);
-}
+void ListWindow::selectRow(int row) { ListBox::selectRow(lstRecords, row); }
 
-void ListWindow::btnTrovaClick()
-{
-    if (m_model->count() == 0) {
-        Platform::plain(this, emptyListText());
-        return;
-    }
-    int selected = selectedRow();
-    if (selected < 0) {
-        selectRow(0);
-        selected = 0;
-    }
-    const QString key = Text::lowerAZ(txtTrova->text());
-    const int found = key == m_findKey ? m_model->findNext(selected, key, false)
-                                       : m_model->findNext(0, key, true);
-    if (found >= 0)
-        selectRow(found);
-    m_findKey = key;
-}
+void ListWindow::btnTrovaClick() { m_find.next(this, lstRecords, *m_model, txtTrova->text()); }
 
 void ListWindow::btnStampaClick() { ListPrint::print(this, m_table.printTitle, m_model->lines()); }
 

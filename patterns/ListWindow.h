@@ -11,6 +11,7 @@
 #include "core/ArchiveSource.h"
 #include "core/CardLayout.h"
 #include "core/CardListModel.h"
+#include "patterns/ListBox.h"
 #include "widgets/Showing.h"
 
 #include <QDialog>
@@ -102,5 +103,5 @@ protected:
     QPushButton *btnChiudi = nullptr;
     QPushButton *btnStampa = nullptr;
     QVBoxLayout *m_resultsLayout = nullptr;
-    QString m_findKey;  // the remembered find key, forgotten on every showing
+    ListBox::Find m_find;  // the find box and its remembered key, forgotten on every showing
 };

@@ -1,5 +1,6 @@
 #include "patterns/RecordBuilder.h"
 
+#include "patterns/DigitalCopy.h"
 #include "patterns/RecordParts.h"
 #include "widgets/ClickImage.h"
 #include "widgets/Look.h"
@@ -46,6 +47,10 @@ QFrame *RecordBuilder::frame(const RecordLayout &layout)
 
     auto *scroll = new QScrollArea(m_window);
     scroll->setFrameShape(QFrame::NoFrame);
+    // A click on a command picture would give the focus to the scroll area, the first
+    // focusable widget above it: the field being typed keeps it instead (an amount field is not
+    // left, and the focus does not move when a card is saved).
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
     auto *canvas = new QWidget;
@@ -99,6 +104,8 @@ void RecordBuilder::fields(const RecordLayout &layout, QFrame *container, const 
     for (const RecordLayout::Field &f : layout.fields) {
         QWidget *button = f.button ? buttons.value(QString::fromLatin1(f.button)) : nullptr;
         const RecordParts::Made made = RecordParts::field(container, layout, f, button);
+        if (f.kind == RecordLayout::Kind::Copy)
+            m_hints += DigitalCopy::hints();
         if (!made.cell)
             continue;
         Q_ASSERT_X(f.section >= 0 && f.section < sectionRows.size(), "RecordBuilder", f.component);
@@ -120,13 +127,7 @@ QFrame *RecordBuilder::commandColumn(const RecordLayout &layout, QFrame *contain
     auto *commands = new QGridLayout(column);
     commands->setContentsMargins(10, 10, 10, 10);
     commands->setSpacing(10);
-    int i = 0;
-    for (const RecordLayout::Command &c : layout.commands) {
-        ClickImage *img = picture(column, c, 48);
-        img->setFixedSize(img->sizeHint().expandedTo(QSize(110, 0)));
-        commands->addWidget(img, i / 2, i % 2, Qt::AlignCenter);
-        ++i;
-    }
+    const int perRow = qMax(1, layout.commandsPerRow);
     auto *arrows = new QHBoxLayout;
     arrows->setSpacing(4);
     for (int a = 0; a < layout.arrows.size(); ++a) {
@@ -136,8 +137,18 @@ QFrame *RecordBuilder::commandColumn(const RecordLayout &layout, QFrame *contain
         img->setFixedSize(32, 32);
         arrows->addWidget(img);
     }
-    commands->addLayout(arrows, (i + 1) / 2, 0, 1, 2);
-    commands->setRowStretch((i + 1) / 2 + 1, 1);
+    // The arrows take the first row when they stand above the commands.
+    const int first = layout.arrowsAbove ? 1 : 0;
+    int i = 0;
+    for (const RecordLayout::Command &c : layout.commands) {
+        ClickImage *img = picture(column, c, 48);
+        img->setFixedSize(img->sizeHint().expandedTo(QSize(110, 0)));
+        commands->addWidget(img, first + i / perRow, i % perRow, Qt::AlignCenter);
+        ++i;
+    }
+    const int rows = (i + perRow - 1) / perRow;
+    commands->addLayout(arrows, layout.arrowsAbove ? 0 : rows, 0, 1, perRow);
+    commands->setRowStretch(rows + 1, 1);
     return column;
 }
 

@@ -26,6 +26,11 @@ struct RecordLayout {
         Check,    // check box; `label` is its text
         Memo,     // several lines (a plain-text memo)
         Hidden,   // a hidden label kept in the card; `section`, `row` and `stretch` are not used
+        Date,     // read-only date "dd/mm/yyyy": Backspace or Delete empties it, any other key opens
+                  // the date picker tagged `pickerTag`; its `button`, when it has one, writes today
+        Copy,     // the digital-copy block (patterns/DigitalCopy): the read-only path of a file
+                  // kept with the card, with its clear, browse and open commands; `label` is
+                  // shown above the path
     };
     struct Field {
         const char *component;
@@ -35,6 +40,7 @@ struct RecordLayout {
         int stretch;         // share of the row; 0 for a narrow field of fixed width
         Kind kind;
         const char *button = nullptr;  // the picture beside the field, one of `fieldButtons`
+        const char *pickerTag = nullptr;  // Date: the date picker's caller tag ("libri_scadenza")
     };
     struct Command {
         const char *name;
@@ -52,6 +58,8 @@ struct RecordLayout {
     QList<Field> fields;
     QHash<QString, QStringList> comboItems;  // the list of each combo edit
     QList<Command> commands;                 // the command column
+    int commandsPerRow = 2;                  // 1: a toolbar, one command under the other
     QList<Command> arrows;                   // first, previous, next, last
+    bool arrowsAbove = false;                // the arrows above the commands, not below them
     QList<Command> fieldButtons;
 };

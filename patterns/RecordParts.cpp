@@ -1,5 +1,9 @@
 #include "patterns/RecordParts.h"
 
+#include "core/Formats.h"
+#include "dialogs/DateField.h"
+#include "patterns/DigitalCopy.h"
+#include "platform/Platform.h"
 #include "widgets/ClickImage.h"
 #include "widgets/Look.h"
 #include "widgets/Pictures.h"
@@ -63,6 +67,17 @@ QLabel *makeHidden(QWidget *parent, const QString &name)
     l->setObjectName(name);
     l->hide();
     return l;
+}
+
+QLineEdit *makeDateField(QWidget *parent, const QString &name, const QString &pickerTag, QWidget *today)
+{
+    QLineEdit *e = makeEdit(parent, name);
+    e->setAlignment(Qt::AlignCenter);
+    DateField::install(e, pickerTag);
+    if (auto *button = qobject_cast<ClickImage *>(today))
+        QObject::connect(button, &ClickImage::clicked, e,
+                         [e] { e->setText(Formats::shortDate(Platform::now().date())); });
+    return e;
 }
 
 QWidget *labelledField(QWidget *parent, const QString &label, QWidget *field, QWidget *button)
@@ -134,6 +149,18 @@ Made memo(const Maker &m) { return m.labelled(makeMemo(m.parent, m.name()), 70);
 
 Made hidden(const Maker &m) { return {makeHidden(m.parent, m.name()), nullptr}; }
 
+Made date(const Maker &m)
+{
+    Q_ASSERT_X(m.f.pickerTag, "RecordParts", m.f.component);
+    return m.labelled(makeDateField(m.parent, m.name(), QString::fromLatin1(m.f.pickerTag), m.button), 130);
+}
+
+Made copy(const Maker &m)
+{
+    auto *block = new DigitalCopy(m.parent, m.label());
+    return {block->pathField(), block};
+}
+
 }  // namespace
 
 Made field(QWidget *parent, const RecordLayout &layout, const RecordLayout::Field &f, QWidget *button)
@@ -146,6 +173,8 @@ Made field(QWidget *parent, const RecordLayout &layout, const RecordLayout::Fiel
     case RecordLayout::Kind::Check: return check(m);
     case RecordLayout::Kind::Memo: return memo(m);
     case RecordLayout::Kind::Hidden: return hidden(m);
+    case RecordLayout::Kind::Date: return date(m);
+    case RecordLayout::Kind::Copy: return copy(m);
     }
     return {};
 }

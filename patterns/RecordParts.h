@@ -32,6 +32,10 @@ QCheckBox *makeCheckBox(QWidget *parent, const QString &name, const QString &tex
 QPlainTextEdit *makeMemo(QWidget *parent, const QString &name);
 // A hidden label that holds a value of the card.
 QLabel *makeHidden(QWidget *parent, const QString &name);
+// A read-only date field, "dd/mm/yyyy", filled only by the date picker and by its today button:
+// Backspace or Delete empties it, any other key (Enter included) opens the date picker tagged
+// `pickerTag` (dialogs/DateField); clicking `today`, when given, writes today's date into it.
+QLineEdit *makeDateField(QWidget *parent, const QString &name, const QString &pickerTag, QWidget *today = nullptr);
 
 // A field with its label above it (and an optional button beside it), with room around the
 // field for its highlight rectangle.

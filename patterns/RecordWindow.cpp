@@ -7,9 +7,11 @@
 #include "core/ArchiveTexts.h"
 #include "core/Formats.h"
 #include "core/TextRules.h"
+#include "patterns/DigitalCopy.h"
 #include "patterns/RecordBuilder.h"
 #include "patterns/RecordParts.h"
 #include "platform/WindowRegistry.h"
+#include "widgets/BoxedLook.h"
 #include "widgets/CardBinding.h"
 #include "widgets/ClickImage.h"
 #include "widgets/FieldRules.h"
@@ -90,11 +92,15 @@ void RecordWindow::installRules()
                 FieldRules::enterMovesTo(from, to);
         }
 
-    if (m_cfg.highlight)
+    if (m_cfg.highlight || m_cfg.boxed)
         for (const CardField &f : l.fields()) {
             QWidget *w = component(f.component);
-            if (w && isEditField(w))
+            if (!w || !isEditField(w) || DigitalCopy::isPathField(w))
+                continue;
+            if (!m_cfg.boxed)
                 FieldRules::focusHighlight(w, QStringLiteral("eff") + Text::bareName(f.component));
+            else if (auto *e = qobject_cast<QLineEdit *>(w))
+                BoxedLook::install(e);
         }
 }
 
@@ -277,10 +283,13 @@ void RecordWindow::cmdSalvaClick()
         QWidget *w = component(r.component);
         if (w && Text::trimCodes(FieldRules::textOf(w)).isEmpty()) {
             Platform::warning(this, r.warning);
+            requiredMissing(w);
             focusField(w);
             return;
         }
     }
+    if (!beforeSave())
+        return;
 
     const CardLayout &l = *m_cfg.layout;
     Card card(l);
@@ -297,6 +306,7 @@ void RecordWindow::cmdSalvaClick()
     setPosition(saved);
     cardSaved(saved);
     Platform::information(this, shown > 0 ? m_cfg.texts.updated : m_cfg.texts.inserted);
+    saveReported(saved);
 }
 
 // --- duplicate -----------------------------------------------------------------------------
@@ -315,7 +325,7 @@ void RecordWindow::cmdDuplicaClick()
     cardDuplicated();
 
     ArchiveFile file(*m_cfg.layout, archivePath());
-    const bool ok = file.open(ArchiveFile::Read);
+    const bool ok = !m_cfg.duplicateOpensArchive || file.open(ArchiveFile::Read);
     if (ok)
         focusField(component(m_cfg.duplicateFocus.isEmpty() ? m_cfg.firstField : m_cfg.duplicateFocus));
     file.close();

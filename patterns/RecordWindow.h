@@ -115,6 +115,10 @@ struct RecordConfig {
     QList<Value> blankValues;
     // The yellow `eff` rectangle behind every edit, combo edit and memo of the layout.
     bool highlight = true;
+    // The boxed look (widgets/BoxedLook) on every one-line edit of the card instead of the `eff`
+    // rectangles: alice blue with a sky-blue border, yellow while focused. The path of a
+    // digital-copy block takes neither look.
+    bool boxed = false;
     QString initialHint = QStringLiteral("Pronto per archiviare una nuova scheda...");
     QList<Hint> hints;
     QString helpTitle;
@@ -125,6 +129,9 @@ struct RecordConfig {
     QStringList duplicateClears;
     QString duplicateFocus;
     Platform::MsgKind duplicateFailure = Platform::MsgKind::Error;
+    // Whether duplicating opens the archive (for reading) to make sure that the copy can be
+    // saved there; false keeps the duplicate to the window, as the bills window does.
+    bool duplicateOpensArchive = true;
     // The box that reports a failed save.
     Platform::MsgKind saveFailure = Platform::MsgKind::Error;
 };
@@ -132,8 +139,8 @@ struct RecordConfig {
 class RecordWindow : public Showing<QWidget> {
     Q_OBJECT
 public:
-    // Loads a card into the window: every field of the card (texts trimmed, check boxes by the
-    // yes/no rule, the attachment labels) and `position`, the card's 1-based position in the
+    // Loads a card into the window: every field of the card (texts trimmed or as stored, as the
+    // card layout shows them; check boxes by the yes/no rule; the attachment labels) and `position`, the card's 1-based position in the
     // archive, into `lblPosizione`; then tells the archive (cardShown). Used by the navigation
     // and by the search and list windows.
     void showCard(const CardView &card, int position);
@@ -190,8 +197,17 @@ protected:
     virtual void blankCard() {}
     // After the pattern emptied the duplicated card's fields, before the archive is reached.
     virtual void cardDuplicated() {}
+    // A required field was found empty and its warning shown, before it takes the focus (a
+    // window whose fields lie on pages shows the page first).
+    virtual void requiredMissing(QWidget *field) { Q_UNUSED(field); }
+    // After the required fields passed, before the card is built: the archive's own checks (each
+    // shows its message and moves the focus) and its last touches to the fields; false stops the
+    // save before the archive is reached.
+    virtual bool beforeSave() { return true; }
     // After a successful save, with the card's 1-based position, before the message.
     virtual void cardSaved(int position) { Q_UNUSED(position); }
+    // After the message of a successful save has been shown, with the card's 1-based position.
+    virtual void saveReported(int position) { Q_UNUSED(position); }
 
     void setPosition(int position);  // 0 empties the label
     QWidget *component(const QString &name) const;

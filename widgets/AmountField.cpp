@@ -36,6 +36,16 @@ void AmountField::install(QLineEdit *field, Enter enter)
     field->installEventFilter(new AmountField(field, enter));
 }
 
+void AmountField::settle(QLineEdit *field)
+{
+    if (!field)
+        return;
+    const QString text = field->text();
+    const QString left = Amount::leave(text);
+    if (left != text)
+        field->setText(left);
+}
+
 bool AmountField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_field)
@@ -55,10 +65,7 @@ bool AmountField::eventFilter(QObject *watched, QEvent *event)
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             break;
-        const QString text = m_field->text();
-        const QString left = Amount::leave(text);
-        if (left != text)
-            m_field->setText(left);
+        settle(m_field);
         break;
     }
     default:

@@ -21,6 +21,10 @@ public:
 
     // Makes `field` an amount field; the filter lives as long as the field.
     static void install(QLineEdit *field, Enter enter = Enter::Passes);
+    // Rewrites the field's text by the leaving rule now, as leaving it would: a window that
+    // saves calls it on each amount field, since a click on a command does not take the focus
+    // from the field being typed.
+    static void settle(QLineEdit *field);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

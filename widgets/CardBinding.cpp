@@ -20,18 +20,24 @@ namespace {
 // longer than the limit may be shortened but not lengthened.
 // A text set by the program arrives with the edit unmodified (setText clears the edit's
 // modified state before validating), so it is always accepted whole.
+//
+// A rule of its own that the field already had (an amount field's typable text) keeps working:
+// the limit asks it first, and what it refuses stays refused.
 class TypingLimit : public QValidator {
 public:
-    TypingLimit(QLineEdit *edit, int limit)
-        : QValidator(edit), m_edit(edit), m_limit(limit), m_last(edit->text())
+    TypingLimit(QLineEdit *edit, int limit, const QValidator *inner)
+        : QValidator(edit), m_edit(edit), m_limit(limit), m_last(edit->text()), m_inner(inner)
     {
         setObjectName(QStringLiteral("typingLimit"));
         connect(edit, &QLineEdit::textChanged, this, [this](const QString &t) { m_last = t; });
     }
     int limit() const { return m_limit; }
+    const QValidator *inner() const { return m_inner; }
 
     State validate(QString &input, int &pos) const override
     {
+        if (m_inner && m_inner->validate(input, pos) == Invalid)
+            return Invalid;
         const qsizetype room = qMax<qsizetype>(m_limit, m_last.size());
         if (input.size() <= room || !m_edit || !m_edit->isModified())
             return Acceptable;
@@ -63,6 +69,7 @@ private:
     QPointer<QLineEdit> m_edit;
     int m_limit;
     QString m_last;  // the text before the edit being validated
+    QPointer<const QValidator> m_inner;
 };
 
 // A memo's text as the card keeps it: its lines joined by CR LF, as the memos of the program's
@@ -91,12 +98,13 @@ void limitTyping(QWidget *field, int limit)
     QLineEdit *e = lineEditOf(field);
     if (!e)
         return;
+    const QValidator *inner = e->validator();
     if (auto *old = dynamic_cast<TypingLimit *>(const_cast<QValidator *>(e->validator()))) {
+        inner = old->inner();
         e->setValidator(nullptr);
         delete old;
     }
-    if (limit > 0)
-        e->setValidator(new TypingLimit(e, limit));
+    e->setValidator(limit > 0 ? new TypingLimit(e, limit, inner) : inner);
 }
 
 int typingLimit(const QWidget *field)

@@ -27,7 +27,8 @@ QWidget *component(QWidget *window, const CardLayout &layout, int i);
 // program sets (a stored value, a picker's choice, setText from any window) is shown whole,
 // and saving cuts it to its slot. Once the text is longer than `limit`, typing can shorten it
 // but not lengthen it. QLineEdit::setMaxLength is not used because it also cuts setText.
-// Works on a line edit or an editable combo box; `limit` <= 0 removes the limit.
+// Works on a line edit or an editable combo box; `limit` <= 0 removes the limit. A validator
+// that the field already has (an amount field's) goes on judging every edit first.
 void limitTyping(QWidget *field, int limit);
 // The limit in force on a field, 0 when there is none.
 int typingLimit(const QWidget *field);

@@ -64,7 +64,7 @@ QStringList windowText(bool fromMenu)
             "Scadute elenca soltanto le bollette scadute e non ancora pagate."),
         QStringLiteral(
             "La scheda di ciascuna bolletta può essere visualizzata in anteprima o stampata su carta con o "
-            "senza foto; senza foto, al posto dell'immagine compare uno spazio per gli appunti. Il pulsante "
+            "senza foto. Senza foto, al posto dell'immagine compare uno spazio per gli appunti. Il pulsante "
             "Esporta permette di esportare tutte le schede in archivio in un foglio di Microsoft Excel."),
     };
 }

@@ -5,7 +5,6 @@
 #include "archives/bills/BolletteGuida.h"
 #include "core/Amount.h"
 #include "core/ArchiveFile.h"
-#include "core/Report.h"
 #include "core/CardListModel.h"
 #include "core/DateText.h"
 #include "core/Formats.h"
@@ -46,28 +45,6 @@ QLabel *line(QWidget *parent, const QString &t, bool bold = false)
     l->setWordWrap(true);
     l->setFont(Look::font(QStringLiteral("Verdana"), 10, bold));
     return l;
-}
-
-// TEMPORARY until the list printout takes a template of its own.
-void printSummary(QWidget *parent, const QStringList &lines)
-{
-    Reports::Report report(QStringLiteral(":/reports/riepilogo_versamenti.json"));
-    Reports::ReportObject *titolo = report.findObject(QStringLiteral("txtTitolo"));
-    Reports::ReportObject *riepilogo = report.findObject(QStringLiteral("txtRiepilogo"));
-    Reports::ReportBand *band = report.findBand(QStringLiteral("MasterData"));
-    if (!report.isValid() || !titolo || !riepilogo || !band)
-        return;
-    titolo->setText(QStringLiteral("Riepilogo versamenti"));
-    riepilogo->clearLines();
-    for (const QString &l : lines)
-        riepilogo->addLine(l);
-    riepilogo->setHeight(lines.size() * 12.822);
-    band->setHeight(riepilogo->height() + 10);
-    const QDateTime now = Platform::now();
-    report.setVariable(QStringLiteral("DATE"), Formats::shortDate(now.date()));
-    report.setVariable(QStringLiteral("TIME"), Formats::longTime(now.time()));
-    report.prepare();
-    Platform::services().printReport(parent, report);
 }
 
 }  // namespace
@@ -264,7 +241,8 @@ void TfrmRiepCosti::btnStampaClick()
     lines << QStringLiteral("- - - - - - - - - - - - - - - -")
           << QStringLiteral("INTERVALLO SELEZIONATO:  ") + Text::trimCodes(lblIntervallo->text())
           << QStringLiteral("TOTALE IMPORTI VERSATI:  € ") + Text::trimCodes(lblTotCosti->text());
-    printSummary(this, lines);
+    ListPrint::print(this, QStringLiteral("Riepilogo versamenti"), lines,
+                     QStringLiteral(":/reports/riepilogo_versamenti.json"));
 }
 
 void TfrmRiepCosti::btnEsciClick() { close(); }

@@ -37,4 +37,16 @@ const CardLayout &layout()
     return l;
 }
 
+bool isSearchable(const CardView &card)
+{
+    static const int flag = layout().at(QStringLiteral("Annullata"));
+    return card.flag(flag) == false;
+}
+
+bool isAvailable(const CardView &card)
+{
+    static const int loanDate = layout().at(QStringLiteral("Scadenza"));
+    return isSearchable(card) && card.trimmedSlot(loanDate).isEmpty();
+}
+
 }  // namespace DVD

@@ -1,6 +1,5 @@
 // The books export window, opened from the books window and driven as the user drives it.
 #include "BooksFixture.h"
-#include "LibriStandIn.h"
 #include "archives/books/ExpLibri.h"
 #include "core/ExportGridModel.h"
 
@@ -190,7 +189,6 @@ private slots:
 
 void TestExpLibri::initTestCase()
 {
-    LibriStandIn::install();
     QVERIFY(libri());
 }
 

@@ -1,7 +1,6 @@
 // The books search and the availability search, opened from the books window and driven as the
 // user drives them.
 #include "BooksFixture.h"
-#include "LibriStandIn.h"
 #include "archives/books/TrovaDisponibili.h"
 #include "archives/books/TrovaLibri.h"
 #include "core/TextRules.h"
@@ -110,7 +109,6 @@ private slots:
 
 void TestTrovaLibri::initTestCase()
 {
-    LibriStandIn::install();
     QVERIFY(libri());
 }
 

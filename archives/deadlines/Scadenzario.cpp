@@ -1,0 +1,635 @@
+#include "archives/deadlines/Scadenzario.h"
+
+#include "archives/deadlines/Confermati.h"
+#include "archives/deadlines/DaConfermare.h"
+#include "archives/deadlines/ExpGiornaliere.h"
+#include "archives/deadlines/ExpImminenti.h"
+#include "archives/deadlines/ExpMensili.h"
+#include "archives/deadlines/ExpScadenzario.h"
+#include "archives/deadlines/NonConfermati.h"
+#include "archives/deadlines/ScadenzaCard.h"
+#include "archives/deadlines/SchedaScadenza.h"
+#include "archives/deadlines/TrovaScadenzario.h"
+#include "core/Amount.h"
+#include "core/ArchiveFile.h"
+#include "core/DateText.h"
+#include "core/TextRules.h"
+#include "dialogs/CheckButtons.h"
+#include "dialogs/ContactPicker.h"
+#include "patterns/RecordBuilder.h"
+#include "patterns/YearWindow.h"
+#include "platform/WindowRegistry.h"
+#include "widgets/AmountField.h"
+#include "widgets/ClickImage.h"
+#include "widgets/FieldRules.h"
+#include "widgets/LabelSource.h"
+#include "widgets/Look.h"
+#include "widgets/PickCombo.h"
+#include "widgets/PictureView.h"
+#include "widgets/Pictures.h"
+
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+VELMORA_WINDOW(TfrmScadenzario, frmScadenzario)
+
+namespace {
+
+const QString kCaption = QStringLiteral(" Velmora Pro 3.0 - Scadenzario e appuntamenti");
+
+// --- the record panel's fields -------------------------------------------------------------
+
+using Kind = RecordLayout::Kind;
+
+const QList<RecordLayout::Field> kFields = {
+    {"txtGiorno", "Giorno:", 0, 0, 0, Kind::Combo},
+    {"txtMese", "Mese:", 0, 0, 3, Kind::Combo},
+    {"txtOreApp", "Ore:", 0, 0, 0, Kind::Combo},
+    {"txtMinutiApp", "Minuti:", 0, 0, 0, Kind::Combo},
+    {"txtAvviso", "Avvisa n.", 1, 0, 0, Kind::Centred},
+    {"txtPagatore", "Cognome e nome contatto:", 2, 0, 4, Kind::Edit, "impPag"},
+    {"txtCodFisc", "Codice fiscale:", 2, 0, 3, Kind::Edit, "btnCodFisc"},
+    {"txtNumTessera", "Zona di appartenenza:", 2, 0, 3, Kind::Edit},
+    {"txtCarica", "Questioni in sospeso:", 2, 1, 4, Kind::Edit},
+    {"txtTelCel", "Tel. cellulare:", 2, 1, 2, Kind::Edit},
+    {"txtRecapito", "Recapito preferenziale:", 2, 1, 3, Kind::Edit},
+    {"txtAnticipi", "Operatore telefonico:", 3, 0, 4, Kind::Edit},
+    {"txtComplessivo", "Luogo appuntamento:", 3, 0, 3, Kind::Edit},
+    {"txtRateazione", "Durata prevista:", 3, 0, 3, Kind::Edit},
+    {"txtBeneficiario", "Agente incaricato:", 4, 0, 3, Kind::Edit},
+    {"txtDettagli", "Causale scadenza:", 4, 0, 5, Kind::Edit},
+    {"txtOfficina", "Modalità di pagamento:", 4, 1, 4, Kind::Edit},
+    {"txtCosto", "Importo in euro:", 4, 1, 2, Kind::Edit},
+    {"txtContatto", "Estremi ricevuta:", 4, 1, 3, Kind::Edit},
+    {"chkDaConfermare", "Appuntamento da confermare", 4, 2, 1, Kind::Check},
+    {"txtNote", "Note:", 5, 0, 6, Kind::Edit},
+    {"chkEffettuata", "Pagamento effettuato", 5, 0, 2, Kind::Check},
+    // The open year, shown beside the month (placed below), and the date and time built on
+    // saving.
+    {"lblAnno", "", 0, 0, 0, Kind::Hidden},
+    {"lblData", "", 0, 0, 0, Kind::Hidden},
+    {"lblOra", "", 0, 0, 0, Kind::Hidden},
+};
+
+const QStringList kCombos = {"txtGiorno", "txtMese", "txtOreApp", "txtMinutiApp"};
+
+const QList<RecordLayout::Command> kCommands = {
+    {"cmdNuovo", "Nuovo", "✚", 0x2E8B57, "Prepara la schermata per la registrazione di una nuova scheda."},
+    {"cmdDuplica", "Duplica", "❐", 0x4682B4,
+     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+    {"cmdSalva", "Salva", "✔", 0x228B22, "Salva la scheda corrente in archivio."},
+    {"cmdTrova", "Trova", "⚲", 0x6A5ACD, "Trova una scheda in archivio."},
+    {"cmdImporta", "Anteprima", "◎", 0x008B8B, "Visualizza l'anteprima di stampa."},
+    {"cmdStampa", "Stampa", "▤", 0x191970, "Stampa la scheda corrente."},
+    {"cmdEsporta", "Esporta archivio", "XLS", 0x2E7D32,
+     "Esporta le schede in archivio in un file di Microsoft Excel."},
+    {"cmdDaConfermare", "Da confermare", "☎", 0xFF8C00,
+     "Visualizza l'elenco degli appuntamenti in attesa di conferma."},
+    {"cmdDaEffettuare", "Da effettuare", "€", 0xB22222,
+     "Visualizza il riepilogo dei pagamenti da effettuare, sia scaduti che non."},
+    {"cmdEffettuate", "Effettuati", "✓", 0x2E8B57, "Visualizza il riepilogo storico dei pagamenti effettuati."},
+    {"cmdGuida", "Guida", "?", 0x1E90FF, "Visualizza la pagina della guida sensibile al contesto."},
+    {"cmdEsci", "Esci", "✖", 0xB22222, "Esci da questa schermata di lavoro."},
+};
+
+const QList<RecordLayout::Command> kArrows = {
+    {"cmdPrimo", "", "|◀", 0x00008B, "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", "", "◀", 0x00008B, "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", "", "▶", 0x00008B, "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", "", "▶|", 0x00008B, "Visualizza l'ultima scheda in archivio."},
+};
+
+const QList<RecordLayout::Command> kFieldButtons = {
+    {"impPag", "", "☺", 0xFF8C00, "Importa i dati dall'archivio dei contatti."},
+    {"btnCodFisc", "", "✓", 0x4169E1, "Controlla il codice fiscale."},
+};
+
+RecordLayout scadenzarioLayout()
+{
+    RecordLayout l;
+    l.caption = kCaption;
+    l.gradientTop = QColor(0x8B, 0x1A, 0x1A);
+    l.stripColour = Look::crimson();
+    l.sectionGlyphs = {"31", "!", "☺", "☎", "€", "✍"};
+    l.fields = kFields;
+    l.comboItems = {{"txtGiorno", PickCombo::days()},
+                    {"txtMese", PickCombo::months()},
+                    {"txtOreApp", PickCombo::hours()},
+                    {"txtMinutiApp", PickCombo::minutes()}};
+    l.commands = kCommands;
+    l.arrows = kArrows;
+    l.fieldButtons = kFieldButtons;
+    return l;
+}
+
+// --- what the pattern needs to know --------------------------------------------------------
+
+RecordConfig scadenzarioConfig(QWidget *window)
+{
+    RecordConfig c;
+    c.layout = &Scadenza::layout();
+    c.archive = LabelSource::fromLabel(window, QStringLiteral("lblFile"));
+    c.firstField = QStringLiteral("txtGiorno");
+    // A new entry keeps the open year and the last date and time built (subNuovoRecord).
+    c.commands.newCard.clear();
+    c.commands.attach.clear();
+    c.texts.inserted = TfrmScadenzario::insertedText();
+    c.enterChains = {{
+        "txtGiorno", "txtMese", "txtOreApp", "txtMinutiApp", "txtAvviso", "txtPagatore", "txtCodFisc",
+        "txtNumTessera", "txtCarica", "txtTelCel", "txtRecapito", "txtAnticipi", "txtComplessivo",
+        "txtRateazione", "txtBeneficiario", "txtDettagli", "txtOfficina", "txtCosto", "txtContatto", "txtNote",
+        "txtGiorno",
+    }};
+    using namespace InputRule;
+    c.inputRules = {{"txtAvviso", Digits}, {"txtCodFisc", TrimOnKey | UpperOnKey}};
+    c.blankValues = {{"txtOreApp", "00"}, {"txtMinutiApp", "00"}, {"txtCosto", Amount::zero()}};
+    c.hints = {
+        {"chkDaConfermare", "Spunta questa casella per annotare che l'appuntamento è in attesa di conferma."},
+        {"chkEffettuata", "Spunta questa casella per annotare che il pagamento è stata effettuato."},
+    };
+    c.duplicateClears = {"txtGiorno", "txtMese", "txtOreApp", "txtMinutiApp"};
+    c.duplicateFocus = QStringLiteral("txtGiorno");
+    c.duplicateFailure = Platform::MsgKind::Error;
+    c.saveFailure = Platform::MsgKind::Error;
+    c.helpTitle = QStringLiteral("Applicazione Scadenzario e appuntamenti.");
+    c.helpParagraphs = {
+        "L'applicazione Scadenzario e appuntamenti consente di tenere sotto controllo le scadenze "
+        "dei pagamenti e gli appuntamenti con i propri contatti, registrati in un archivio distinto "
+        "per ciascun anno solare, e avvisa l'utente quando la data di una scadenza si avvicina.",
+
+        "E' possibile importare i dati del contatto dall'archivio anagrafico facendo clic sul "
+        "pulsante posto accanto al campo Cognome e nome contatto: dall'elenco dei contatti trovati "
+        "basta scegliere quello desiderato con un doppio clic perché nome, codice fiscale, zona, "
+        "questioni in sospeso, telefono cellulare e recapito preferenziale vengano copiati nella scheda.",
+
+        "L'utente può registrare un numero illimitato di scadenze o appuntamenti per ciascun giorno. "
+        "Le scadenze vengono presentate in ordine di data e ora, e per ciascuna è possibile indicare "
+        "un proprio periodo di preavviso espresso in giorni.",
+
+        "Una volta entrati nella schermata per la gestione delle scadenze, dopo aver indicato l'anno "
+        "e premuto Apri, per registrare una nuova scheda bisogna fare clic sul pulsante Nuovo, "
+        "compilare i campi e premere Salva. La data e l'ora della scadenza, i giorni di preavviso, il "
+        "nome del contatto e la causale sono obbligatori; il giorno, il mese, l'ora e i minuti si "
+        "scelgono dagli elenchi a cascata.",
+
+        "Se si ha la necessità di inserire in archivio scadenze che si ripeteranno nel corso "
+        "dell'anno, è sufficiente visualizzare una scheda già salvata e premere Duplica: tutti i dati, "
+        "tranne la data e l'ora, vengono copiati in una nuova scheda, che dopo aver indicato la nuova "
+        "data si inserisce in archivio premendo Salva.",
+
+        "Come già accennato, per ogni scadenza o appuntamento si può stabilire con quanti giorni di "
+        "anticipo essere avvisati: all'apertura dello Scadenzario un'immagine e un segnale acustico "
+        "annunciano la presenza di scadenze imminenti nell'anno in corso, e il pulsante OK ne "
+        "visualizza l'elenco. Il calendario consente inoltre di richiamare le scadenze di un giorno o "
+        "di un mese qualsiasi.",
+
+        "La casella Appuntamento da confermare va spuntata quando l'appuntamento attende ancora la "
+        "conferma del contatto: il pulsante Da confermare visualizza l'elenco di questi appuntamenti, "
+        "con la causale, la data e l'ora, il contatto, l'agente incaricato e l'importo.",
+
+        "E' buona norma aggiornare lo scadenzario ogni volta che viene saldato un pagamento, spuntando "
+        "la casella Pagamento effettuato e salvando la scheda. Il pulsante Da effettuare elenca tutti i "
+        "pagamenti non ancora effettuati, scaduti o meno; per trovare una scheda nell'elenco si può "
+        "cercare il nome del contatto con il pulsante Trova e aprirla con un doppio clic.",
+
+        "E' possibile salvare un numero illimitato di scadenze o appuntamenti per ciascun giorno. Le "
+        "scadenze vengono sempre presentate in ordine cronologico, qualunque sia l'ordine di "
+        "inserimento. Il pulsante Effettuati elenca i pagamenti già effettuati, utile per un "
+        "riepilogo di fine anno; la causale può indicare se si tratta di un incasso o di un pagamento.",
+
+        "Nello Scadenzario è disponibile una funzione di ricerca avanzata, che consente di combinare "
+        "più criteri contemporaneamente: per esempio un mese, indicato come 03/2015 nel campo della "
+        "data, e il nome di un contatto.",
+
+        "Il pulsante Esporta archivio consente di esportare tutte le scadenze in archivio in un foglio "
+        "di lavoro di Microsoft Excel.",
+    };
+    return c;
+}
+
+// The save's checks, in order: the field, and the warning when its trimmed text is empty or
+// shorter than two characters.
+struct Check {
+    const char *component;
+    bool twoDigits;  // false: empty; true: shorter than two characters
+    const char *warning;
+};
+
+const QList<Check> kChecks = {
+    {"txtGiorno", false, "Attenzione: per salvare la scheda è necessario indicare il giorno della scadenza."},
+    {"txtGiorno", true,
+     "Attenzione: per salvare la scheda è necessario indicare il giorno della scadenza usando due cifre."},
+    {"txtMese", false, "Attenzione: per salvare la scheda è necessario indicare il mese della scadenza."},
+    {"txtOreApp", false, "Attenzione: per salvare la scheda è necessario indicare l'ora dell'appuntamento."},
+    {"txtMinutiApp", false,
+     "Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora dell'appuntamento."},
+    {"txtOreApp", true,
+     "Attenzione: per salvare la scheda è necessario indicare l'ora dell'appuntamento usando due cifre."},
+    {"txtMinutiApp", true,
+     "Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora dell'appuntamento usando due "
+     "cifre."},
+    {"txtAvviso", false, "Attenzione: per salvare la scheda è necessario indicare i giorni di preavviso."},
+    {"txtPagatore", false, "Attenzione: per salvare la scheda è necessario indicare il nome del contatto."},
+    {"txtDettagli", false, "Attenzione: per salvare la scheda è necessario indicare la causale della scadenza."},
+};
+
+const char kMonthWarning[] = "Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r"
+                             "Per poter salvare la scheda è necessario indicare una data valida.";
+
+// A label placed in a field's cell, to the right of the field.
+void besideField(QWidget *field, QWidget *label)
+{
+    auto *grid = qobject_cast<QGridLayout *>(field->parentWidget() ? field->parentWidget()->layout() : nullptr);
+    Q_ASSERT(grid);
+    if (!grid)
+        return;
+    label->setParent(field->parentWidget());
+    grid->addWidget(label, 1, 1, Qt::AlignVCenter);
+    grid->setColumnStretch(1, 0);
+    label->show();
+}
+
+}  // namespace
+
+// --- texts -----------------------------------------------------------------------------------
+
+QString TfrmScadenzario::yearWarning() { return YearWindow::yearWarning(); }
+
+QString TfrmScadenzario::insertedText()
+{
+    return QStringLiteral("La scheda corrente è stata salvata in archivio.");
+}
+
+QString TfrmScadenzario::dateMissingText(const QString &date)
+{
+    return QStringLiteral("Attenzione: la data ") + date + QStringLiteral(" non esiste.\n\r\n\r") +
+           QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida.");
+}
+
+// --- creation --------------------------------------------------------------------------------
+
+TfrmScadenzario::TfrmScadenzario(QWidget *parent) : RecordWindow(parent)
+{
+    setObjectName(QStringLiteral("frmScadenzario"));
+    FormCreate();
+}
+
+void TfrmScadenzario::FormCreate()
+{
+    setWindowTitle(kCaption);
+    Look::maximised(this);
+    Look::gradient(this, QColor(0x8B, 0x1A, 0x1A), Qt::white);
+    auto *panels = new QVBoxLayout(this);
+    panels->setContentsMargins(0, 0, 0, 0);
+    panels->setSpacing(0);
+
+    // The record panel: the pattern's layout, built on a page of its own so that the start
+    // panel can take its place.
+    m_recordPage = new QWidget(this);
+    panels->addWidget(m_recordPage, 1);
+    const QList<RecordHint> pictureHints = RecordBuilder(m_recordPage).build(scadenzarioLayout());
+    setWindowTitle(kCaption);
+
+    auto *lblAnno = findChild<QLabel *>(QStringLiteral("lblAnno"));
+    lblAnno->setText(QStringLiteral("ANNO"));
+    lblAnno->setFont(Look::font(QStringLiteral("Verdana"), 26, true));
+    Look::textColour(lblAnno, Look::crimson());
+    besideField(findChild<QWidget *>(QStringLiteral("txtMese")), lblAnno);
+    auto *giorni = new QLabel(QStringLiteral("giorni prima della scadenza."));
+    giorni->setFont(Look::font(QStringLiteral("Verdana"), 10, true));
+    besideField(findChild<QWidget *>(QStringLiteral("txtAvviso")), giorni);
+
+    for (const QString &name : kCombos) {
+        auto *c = findChild<QComboBox *>(name);
+        PickCombo::install(c);
+        m_combos.append(c);
+    }
+    findChild<QComboBox *>(QStringLiteral("txtOreApp"))->setEditText(QStringLiteral("00"));
+    findChild<QComboBox *>(QStringLiteral("txtMinutiApp"))->setEditText(QStringLiteral("00"));
+    auto *costo = findChild<QLineEdit *>(QStringLiteral("txtCosto"));
+    costo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    costo->setText(Amount::zero());
+    AmountField::install(costo);
+
+    onClick("cmdNuovo", &TfrmScadenzario::subNuovoRecord);
+    onClick("cmdTrova", &TfrmScadenzario::cmdTrovaClick);
+    onClick("cmdImporta", &TfrmScadenzario::cmdImportaClick);
+    onClick("cmdStampa", &TfrmScadenzario::cmdStampaClick);
+    onClick("cmdEsporta", &TfrmScadenzario::cmdEsportaClick);
+    onClick("cmdDaConfermare", &TfrmScadenzario::cmdDaConfermareClick);
+    onClick("cmdDaEffettuare", &TfrmScadenzario::cmdDaEffettuareClick);
+    onClick("cmdEffettuate", &TfrmScadenzario::cmdEffettuateClick);
+    onClick("impPag", &TfrmScadenzario::impPagClick);
+    onClick("btnCodFisc", &TfrmScadenzario::btnCodFiscClick);
+    RecordConfig config = scadenzarioConfig(this);
+    config.hints = pictureHints + config.hints;
+    setupRecord(config);
+
+    // The start panel comes after the pattern's hints: it shows none.
+    panAvvio = buildStartPanel();
+    panels->insertWidget(0, panAvvio, 1);
+    showStartPanel(true);
+}
+
+QWidget *TfrmScadenzario::buildStartPanel()
+{
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panAvvio"));
+    auto *centre = new QGridLayout(panel);
+    centre->setRowStretch(0, 1);
+    centre->setRowStretch(2, 1);
+    centre->setColumnStretch(0, 1);
+    centre->setColumnStretch(2, 1);
+    auto *box = new QFrame(panel);
+    Look::solid(box, QColor(0xFF, 0xFA, 0xF0));
+    box->setFrameShape(QFrame::StyledPanel);
+    box->setMinimumWidth(900);
+    centre->addWidget(box, 1, 1);
+    auto *v = new QVBoxLayout(box);
+    v->setContentsMargins(24, 16, 24, 16);
+    v->setSpacing(14);
+
+    auto text = [box](const char *name, const QString &t, int size = 11, bool bold = false) {
+        auto *l = new QLabel(t, box);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFont(Look::font(QStringLiteral("Verdana"), size, bold));
+        l->setWordWrap(true);
+        return l;
+    };
+
+    v->addWidget(new PictureView(box, QStringLiteral("imgTitolo"),
+                                 ShellPictures::banner(QStringLiteral("Scadenzario e appuntamenti"), QSize(620, 56),
+                                                       QColor(0x8B, 0x1A, 0x1A), 34)),
+                 0, Qt::AlignHCenter);
+
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(30);
+    v->addLayout(columns);
+
+    // The year to open.
+    auto *year = new QVBoxLayout;
+    year->setSpacing(8);
+    year->addWidget(text("lblInfo05", QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze.")));
+    year->addWidget(text("lblApri", QStringLiteral("Indicare l'anno solare e premere Apri.")));
+    auto *yearRow = new QHBoxLayout;
+    txtAnno = new QLineEdit(box);
+    txtAnno->setObjectName(QStringLiteral("txtAnno"));
+    txtAnno->setFont(Look::font(QStringLiteral("Verdana"), 24, true));
+    txtAnno->setAlignment(Qt::AlignCenter);
+    txtAnno->setFixedWidth(140);
+    FieldRules::yearOnly(txtAnno);
+    btnApri = new QPushButton(QStringLiteral("Apri"), box);
+    btnApri->setObjectName(QStringLiteral("btnApri"));
+    btnApri->setAutoDefault(false);
+    btnApri->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    btnApri->setMinimumHeight(44);
+    FieldRules::enterMovesTo(txtAnno, btnApri);
+    yearRow->addWidget(txtAnno);
+    yearRow->addWidget(btnApri);
+    yearRow->addStretch(1);
+    year->addLayout(yearRow);
+    lblFile = new QLabel(QStringLiteral("FilePath"), box);
+    lblFile->setObjectName(QStringLiteral("lblFile"));
+    lblFile->hide();
+    year->addStretch(1);
+
+    // The imminent entries.
+    year->addWidget(text("lblInfo06", QStringLiteral("Visualizza le scadenze imminenti."), 11, true));
+    imgPresenti = new PictureView(box, QStringLiteral("imgPresenti"),
+                                  ShellPictures::banner(QStringLiteral("CI SONO SCADENZE IMMINENTI"), QSize(420, 48),
+                                                        QColor(0xCC, 0x00, 0x00), 24));
+    imgAssenti = new PictureView(box, QStringLiteral("imgAssenti"),
+                                 ShellPictures::banner(QStringLiteral("NESSUNA SCADENZA IMMINENTE"), QSize(420, 48),
+                                                       QColor(0x00, 0x33, 0xCC), 24));
+    imgPresenti->hide();
+    year->addWidget(imgPresenti);
+    year->addWidget(imgAssenti);
+    auto *okRow = new QHBoxLayout;
+    okRow->addWidget(text("lblOK", QStringLiteral("Premere OK per ottenere l'elenco delle scadenze.")));
+    btnOK = new QPushButton(QStringLiteral("OK"), box);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setAutoDefault(false);
+    btnOK->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    btnOK->setMinimumHeight(40);
+    okRow->addWidget(btnOK);
+    okRow->addStretch(1);
+    year->addLayout(okRow);
+    columns->addLayout(year, 1);
+
+    // The calendar and the day and month views.
+    auto *cal = new QVBoxLayout;
+    cal->setSpacing(4);
+    cal->addWidget(text("lblInfo01", QStringLiteral("Selezionare una data dal calendario")));
+    cal->addWidget(text("lblInfo02", QStringLiteral("e fare clic sui pulsanti in calce per")));
+    cal->addWidget(text("lblInfo03", QStringLiteral("visualizzare le scadenze relative a")));
+    cal->addWidget(text("lblInfo04", QStringLiteral("un giorno o a un mese dell'anno.")));
+    calAppuntamenti = new QCalendarWidget(box);
+    calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
+    calAppuntamenti->setGridVisible(true);
+    calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
+    calAppuntamenti->setMinimumSize(360, 240);
+    // Today, once: the calendar keeps the user's choice for the rest of the run.
+    calAppuntamenti->setSelectedDate(DateText::today());
+    cal->addWidget(calAppuntamenti);
+    auto *views = new QHBoxLayout;
+    btnGiorno = new ClickImage(box, QStringLiteral("btnGiorno"), QStringLiteral("SCADENZE DEL GIORNO"),
+                               Pictures::tile(QStringLiteral("1"), QColor(0x8B, 0x1A, 0x1A), 40));
+    btnMese = new ClickImage(box, QStringLiteral("btnMese"), QStringLiteral("SCADENZE DEL MESE"),
+                             Pictures::tile(QStringLiteral("31"), QColor(0x8B, 0x1A, 0x1A), 40));
+    for (ClickImage *b : {btnGiorno, btnMese}) {
+        b->setFont(Look::font(QStringLiteral("Verdana"), 9, true));
+        b->setFixedSize(b->sizeHint());
+        views->addWidget(b, 0, Qt::AlignCenter);
+    }
+    cal->addLayout(views);
+    columns->addLayout(cal, 0);
+
+    // Help and exit.
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    auto *imgGuida = new ClickImage(box, QStringLiteral("imgGuida"), QString(),
+                                    Pictures::tile(QStringLiteral("?"), QColor(0x1E, 0x90, 0xFF), 40));
+    auto *imgEsci = new ClickImage(box, QStringLiteral("imgEsci"), QString(),
+                                   Pictures::tile(QStringLiteral("✖"), QColor(0xB2, 0x22, 0x22), 40));
+    bottom->addWidget(imgGuida);
+    bottom->addWidget(imgEsci);
+    v->addLayout(bottom);
+
+    connect(btnApri, &QPushButton::clicked, this, &TfrmScadenzario::btnApriClick);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmScadenzario::btnOKClick);
+    connect(btnGiorno, &ClickImage::clicked, this, &TfrmScadenzario::btnGiornoClick);
+    connect(btnMese, &ClickImage::clicked, this, &TfrmScadenzario::btnMeseClick);
+    connect(imgGuida, &ClickImage::clicked, this, &TfrmScadenzario::imgGuidaClick);
+    connect(imgEsci, &ClickImage::clicked, this, &TfrmScadenzario::imgEsciClick);
+    return panel;
+}
+
+void TfrmScadenzario::showStartPanel(bool start)
+{
+    panAvvio->setVisible(start);
+    m_recordPage->setVisible(!start);
+    if (QWidget *record = findChild<QWidget *>(QStringLiteral("panContainer")))
+        record->setVisible(!start);
+}
+
+// --- the start panel -------------------------------------------------------------------------
+
+void TfrmScadenzario::FormShow()
+{
+    setWindowTitle(kCaption);
+    showStartPanel(true);
+    txtAnno->setText(QStringLiteral("%1").arg(DateText::today().year(), 4, 10, QLatin1Char('0')));
+    txtAnno->setFocus(Qt::OtherFocusReason);
+
+    // A file that cannot be read leaves the notice as it was, silently.
+    const std::optional<bool> imminent = anyImminent();
+    if (!imminent)
+        return;
+    imgAssenti->setVisible(!*imminent);
+    imgPresenti->setVisible(*imminent);
+    btnOK->setEnabled(*imminent);
+    if (*imminent)
+        Platform::playSound(Platform::programFile(QStringLiteral("Avviso.mp3")));
+}
+
+std::optional<bool> TfrmScadenzario::anyImminent() const
+{
+    // This year's file, created empty when missing, whatever year the record panel has open.
+    ArchiveFile file(Scadenza::layout(), Scadenza::todaysFile().path());
+    if (!file.open(ArchiveFile::Read))
+        return std::nullopt;
+    const QDate today = DateText::today();
+    bool found = false;
+    // An entry whose date or notice cannot be read is passed over: the next ones still count.
+    const bool ok = file.scan([&](const CardView &entry, int) {
+        found = Scadenza::isImminent(entry, today).value_or(false);
+        return !found;
+    });
+    file.close();
+    if (!ok && !found)
+        return std::nullopt;
+    return found;
+}
+
+void TfrmScadenzario::btnApriClick()
+{
+    // Exactly four digits, typed or pasted: nothing else becomes part of the file's name.
+    const QString year = txtAnno->text();
+    if (!YearWindow::isYear(year)) {
+        Platform::warning(this, yearWarning());
+        txtAnno->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    lblFile->setText(Platform::programFile(Scadenza::fileName(year)));
+    FieldRules::setTextOf(component(QStringLiteral("lblAnno")), year);
+    setWindowTitle(kCaption + QStringLiteral(" anno ") + year);
+    showStartPanel(false);
+    subNuovoRecord();
+}
+
+void TfrmScadenzario::btnOKClick() { Platform::runSecondary<TfrmExpImminenti>(this); }
+void TfrmScadenzario::btnGiornoClick() { Platform::runSecondary<TfrmExpGiornaliere>(this); }
+void TfrmScadenzario::btnMeseClick() { Platform::runSecondary<TfrmExpMensili>(this); }
+void TfrmScadenzario::imgGuidaClick() { cmdGuidaClick(); }
+void TfrmScadenzario::imgEsciClick() { close(); }
+
+void TfrmScadenzario::closeEvent(QCloseEvent *e)
+{
+    // Unsaved edits are dropped; the next showing starts from the start panel again.
+    Platform::stopSound();
+    showStartPanel(true);
+    RecordWindow::closeEvent(e);
+}
+
+// --- the record panel ------------------------------------------------------------------------
+
+void TfrmScadenzario::subNuovoRecord()
+{
+    // The open year and the date and time built by the last save stay.
+    QStringList kept;
+    for (const char *name : {"lblAnno", "lblData", "lblOra"})
+        kept.append(FieldRules::textOf(component(QString::fromLatin1(name))));
+    cmdNuovoClick();
+    int i = 0;
+    for (const char *name : {"lblAnno", "lblData", "lblOra"})
+        FieldRules::setTextOf(component(QString::fromLatin1(name)), kept.at(i++));
+}
+
+QString TfrmScadenzario::trimmedText(const char *name) const
+{
+    return Text::trimCodes(FieldRules::textOf(component(QString::fromLatin1(name))));
+}
+
+bool TfrmScadenzario::refuse(const QString &warning, const char *focus)
+{
+    Platform::warning(this, warning);
+    focusField(component(QString::fromLatin1(focus)));
+    return false;
+}
+
+bool TfrmScadenzario::beforeSave()
+{
+    // The combos lose their list selection and keep their texts.
+    for (QComboBox *c : m_combos)
+        PickCombo::deselectKeepingText(c);
+    auto *costo = qobject_cast<QLineEdit *>(component(QStringLiteral("txtCosto")));
+    if (Text::trimCodes(costo->text()).isEmpty())
+        costo->setText(Amount::zero());
+
+    for (const Check &c : kChecks) {
+        const qsizetype n = trimmedText(c.component).size();
+        if (c.twoDigits ? n < 2 : n == 0)
+            return refuse(QString::fromUtf8(c.warning), c.component);
+    }
+
+    FieldRules::setTextOf(component(QStringLiteral("lblOra")),
+                          trimmedText("txtOreApp") + QLatin1Char(':') + trimmedText("txtMinutiApp"));
+    if (DateText::monthNumber(trimmedText("txtMese")) == 0)
+        return refuse(QString::fromUtf8(kMonthWarning), "txtMese");
+    const QString date = DateText::build(trimmedText("txtGiorno"), trimmedText("txtMese"), trimmedText("lblAnno"));
+    FieldRules::setTextOf(component(QStringLiteral("lblData")), date);
+    if (!DateText::isDate(Text::trimCodes(date))) {
+        Platform::plain(this, dateMissingText(Text::trimCodes(date)));
+        focusField(component(QStringLiteral("txtGiorno")));
+        return false;
+    }
+    // The amount as the field would hold it once left: a text typed and saved without leaving
+    // the field is stored by the same rule.
+    costo->setText(Amount::leave(costo->text()));
+    return true;
+}
+
+void TfrmScadenzario::cardDuplicated()
+{
+    for (QComboBox *c : m_combos) {
+        const QString text = c->currentText();
+        c->setCurrentIndex(-1);
+        c->setEditText(text);
+    }
+}
+
+// --- the archive's own commands --------------------------------------------------------------
+
+void TfrmScadenzario::cmdTrovaClick()
+{
+    Platform::runSecondary<TfrmTrovaScadenzario>(this, [](TfrmTrovaScadenzario &w) {
+        if (auto *memory = w.findChild<QLabel *>(QStringLiteral("lblMemory")))
+            memory->setText(QStringLiteral("Scadenzario"));
+    });
+}
+
+void TfrmScadenzario::cmdImportaClick() { SchedaScadenza::anteprima(this); }
+void TfrmScadenzario::cmdStampaClick() { SchedaScadenza::stampa(this); }
+void TfrmScadenzario::cmdEsportaClick() { Platform::runSecondary<TfrmExpScadenzario>(this); }
+void TfrmScadenzario::cmdDaConfermareClick() { Platform::runSecondary<TfrmDaConfermare>(this); }
+void TfrmScadenzario::cmdDaEffettuareClick() { Platform::runSecondary<TfrmConfermati>(this); }
+void TfrmScadenzario::cmdEffettuateClick() { Platform::runSecondary<TfrmNonConfermati>(this); }
+void TfrmScadenzario::impPagClick() { ContactPicker::pick(this, QStringLiteral("scadenzario")); }
+void TfrmScadenzario::btnCodFiscClick() { CheckButtons::taxCode(this, trimmedText("txtCodFisc")); }

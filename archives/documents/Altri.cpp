@@ -1,0 +1,211 @@
+#include "archives/documents/Altri.h"
+
+#include "archives/documents/DaCompletare.h"
+#include "archives/documents/DocumentoCard.h"
+#include "archives/documents/ExpAltri.h"
+#include "archives/documents/StampaAltri.h"
+#include "archives/documents/TrovaAltri.h"
+#include "platform/WindowRegistry.h"
+#include "widgets/Look.h"
+
+#include <QLabel>
+
+VELMORA_WINDOW(TfrmAltri, frmAltri)
+
+namespace {
+
+// --- the fields ----------------------------------------------------------------------------
+
+using Kind = RecordLayout::Kind;
+
+// Component, label, section, row, share of the row, kind, button beside it, picker tag.
+const QList<RecordLayout::Field> kFields = {
+    {"txtDocumento", "Documento:", 0, 0, 5, Kind::Edit},
+    {"txtProtocollo", "Protocollo n.", 0, 0, 2, Kind::Edit},
+    {"txtProduttore", "Produttore:", 0, 1, 3, Kind::Edit},
+    {"txtIndirizzoPro", "Indirizzo produttore:", 0, 1, 4, Kind::Edit},
+    {"txtDataPro", "Data produzione:", 0, 1, 0, Kind::Date, nullptr, "datapro"},
+    {"txtDestinatario", "Destinatario:", 0, 2, 3, Kind::Edit},
+    {"txtIndirizzoDes", "Indirizzo destinatario:", 0, 2, 4, Kind::Edit},
+    {"txtDataDes", "Data ricezione:", 0, 2, 0, Kind::Date, nullptr, "datades"},
+    {"txtOggetto", "Oggetto:", 1, 0, 1, Kind::Edit},
+    {"txtTipo", "Tipo documento:", 1, 1, 2, Kind::Edit},
+    {"txtClassificazione", "Classificazione:", 1, 1, 2, Kind::Edit},
+    {"txtFascicolo", "Fascicolo contenitore del documento:", 1, 1, 3, Kind::Edit},
+    {"txtFormato", "Formato:", 1, 2, 2, Kind::Edit},
+    {"txtPagine", "N. pagine:", 1, 2, 1, Kind::Edit},
+    {"txtAllegati", "Allegati:", 1, 2, 4, Kind::Edit},
+    {"txtRiferimenti", "Riferimenti:", 1, 3, 1, Kind::Edit},
+    {"txtLivello", "Livello di riservatezza:", 2, 0, 1, Kind::Edit},
+    {"txtSoftware", "Software di produzione del documento:", 2, 0, 1, Kind::Edit},
+    {"txtLuogo", "Luogo conservazione originale cartaceo:", 2, 0, 1, Kind::Edit},
+    {"txtSoggetti", "Soggetti citati nel documento:", 2, 1, 5, Kind::Edit},
+    {"chkDaCompletare", "Da completare", 2, 1, 1, Kind::Check},
+    {"txtNote", "Note:", 2, 2, 1, Kind::Edit},
+    {"txtCopia", "Copia digitale documento:", 3, 0, 1, Kind::Copy},
+};
+
+// --- the commands --------------------------------------------------------------------------
+
+// Only the attach and print commands carry their captions; the others are plain icons.
+const QList<RecordLayout::Command> kCommands = {
+    {"cmdNuovo", "", "✚", 0x2E8B57, "Predisponi la schermata per l'inserimento di una nuova scheda."},
+    {"cmdDuplica", "", "❐", 0x4682B4,
+     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+    {"cmdSalva", "", "✔", 0x228B22, "Salva la scheda corrente in archivio."},
+    {"cmdTrova", "", "⚲", 0x6A5ACD, "Trova una scheda in archivio."},
+    {"cmdFile", "Allega file", "✎", 0x8B6914, "Allega file alla scheda corrente."},
+    {"cmdStampa", "Stampa", "▤", 0x191970, "Stampa la scheda corrente."},
+    {"cmdEsporta", "", "XLS", 0x2E7D32, "Esporta tutte le schede in archivio in un file di Microsoft Excel."},
+    {"cmdDaCompletare", "", "✍", 0xFF8C00, "Visualizza il riepilogo dei documenti non ancora completati."},
+    {"cmdGuida", "", "?", 0x1E90FF, "Visualizza la guida in linea."},
+    {"cmdEsci", "", "✖", 0xB22222, "Esci da questa schermata di lavoro."},
+};
+
+const QList<RecordLayout::Command> kArrows = {
+    {"cmdPrimo", "", "|◀", 0x00008B, "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", "", "◀", 0x00008B, "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", "", "▶", 0x00008B, "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", "", "▶|", 0x00008B, "Visualizza l'ultima scheda in archivio."},
+};
+
+const char kDateHint[] = "Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.";
+
+// --- what the pattern needs to know --------------------------------------------------------
+
+RecordLayout altriLayout()
+{
+    RecordLayout l;
+    l.caption = QStringLiteral(" Velmora Pro 3.0 - Archivio documenti");
+    l.gradientTop = QColor(0x1F, 0x4E, 0x9A);
+    l.sectionColour = Qt::white;
+    l.stripColour = QColor(0x1F, 0x4E, 0x9A);
+    l.sectionGlyphs = {"✉", "☰", "⚑", "⎙"};
+    l.fields = kFields;
+    l.commands = kCommands;
+    l.arrows = kArrows;
+    l.arrowsAbove = true;
+    return l;
+}
+
+RecordConfig altriConfig()
+{
+    RecordConfig c;
+    c.layout = &Documento::layout();
+    c.archive = ArchiveSource::fixed(QString::fromLatin1(Documento::fileName()));
+    c.tag = QStringLiteral("altri");
+    c.firstField = QStringLiteral("txtDocumento");
+    c.required = {
+        {"txtDocumento", "Attenzione: per salvare la scheda è necessario indicare il nome del documento."},
+        {"txtProduttore",
+         "Attenzione: per salvare la scheda è necessario indicare il nome del produttore del documento."},
+        {"txtDataPro", "Attenzione: per salvare la scheda è necessario indicare la data di produzione del documento."},
+    };
+    // Three chains; each ends in a field whose Enter opens a dialog instead (the two dates and
+    // the digital copy). The check box is in none.
+    c.enterChains = {
+        {"txtDocumento", "txtProtocollo", "txtProduttore", "txtIndirizzoPro", "txtDataPro"},
+        {"txtDestinatario", "txtIndirizzoDes", "txtDataDes"},
+        {"txtOggetto", "txtTipo", "txtClassificazione", "txtFascicolo", "txtFormato", "txtPagine",
+         "txtAllegati", "txtRiferimenti", "txtLivello", "txtSoftware", "txtLuogo", "txtSoggetti", "txtNote",
+         "txtCopia"},
+    };
+    c.highlight = false;
+    c.boxed = true;
+    c.hints = {
+        {"chkDaCompletare", "Spunta questa casella per indicare che il documento deve ancora essere completato."},
+        {"txtDataPro", kDateHint},
+        {"txtDataDes", kDateHint},
+    };
+    // A duplicate never carries the digital copy, the to-complete flag or the attachments.
+    c.duplicateClears = {"txtCopia", "chkDaCompletare"};
+    c.duplicateFailure = Platform::MsgKind::Warning;
+    c.helpTitle = QStringLiteral("Applicazione Archivio documenti.");
+    c.helpParagraphs = {
+        "L'applicazione Archivio documenti è un database in cui schedare documenti di qualsiasi genere, "
+        "sia che si tratti di documenti a sé stanti sia che facciano parte di un fascicolo più ampio: "
+        "lettere, documenti d'ufficio, atti legali, circolari e così via. Ogni documento occupa una "
+        "scheda dell'archivio; le frecce visualizzano la prima, la precedente, la successiva e l'ultima "
+        "scheda, e tra le frecce compare la posizione in archivio della scheda visualizzata.",
+
+        "In ogni scheda si può indicare il nome del documento, il numero di protocollo, il produttore "
+        "con il suo indirizzo e la data di produzione, il destinatario con il suo indirizzo e la data di "
+        "ricezione, l'oggetto, il tipo di documento, la classificazione, il fascicolo che lo contiene, il "
+        "formato, il numero di pagine, gli allegati, i riferimenti ad altri documenti, il livello di "
+        "riservatezza, il software con cui è stato prodotto, il luogo in cui è conservato l'originale "
+        "cartaceo, i soggetti citati nel documento e le note. Le date si importano dal calendario: basta "
+        "fare clic sul campo e premere un tasto qualsiasi; i tasti Backspace e Canc cancellano la data.",
+
+        "Per creare la scheda di un documento, basta premere il pulsante Nuovo, compilare i campi "
+        "desiderati e premere il pulsante Salva. Sono obbligatori il nome del documento, il nome del "
+        "produttore e la data di produzione. Premendo Invio si passa da un campo al successivo.",
+
+        "Per modificare una scheda esistente, basta visualizzarla con le frecce, con il pulsante Trova o "
+        "dal riepilogo dei documenti da completare, apportare le modifiche e premere di nuovo Salva: la "
+        "scheda viene aggiornata nella sua posizione. Le modifiche non salvate vanno perse quando si "
+        "passa a un'altra scheda o si chiude la schermata.",
+
+        "E' possibile allegare a ciascuna scheda il file contenente la copia digitale del documento, per "
+        "esempio la sua scansione: il pulsante Sfoglia permette di scegliere il file, il pulsante Apri lo "
+        "apre con il programma predefinito e l'icona accanto al percorso lo cancella dalla scheda. Il "
+        "file non viene copiato: la scheda ne ricorda soltanto il percorso, che viene registrato in "
+        "archivio al successivo salvataggio.",
+
+        "Il pulsante Duplica è utile se si deve registrare un documento che ha molti dati in comune con "
+        "quello visualizzato: i dati della scheda corrente restano nella schermata come base per una "
+        "nuova scheda, tranne la copia digitale, la casella Da completare e i file allegati. Dopo le "
+        "modifiche la nuova scheda si inserisce in archivio premendo Salva. Si può duplicare soltanto una "
+        "scheda già inserita in archivio.",
+
+        "Il pulsante Allega file permette di abbinare a ciascuna scheda fino a tre file di qualsiasi "
+        "genere, ognuno con una breve descrizione. I file non vengono copiati né modificati: la scheda "
+        "ne ricorda soltanto il percorso, che viene registrato in archivio al successivo salvataggio.",
+
+        "La casella Da completare va spuntata quando il documento deve ancora essere completato. "
+        "L'apposito pulsante visualizza il riepilogo di tutti i documenti da completare, dal quale si "
+        "può richiamare la scheda di ciascuno con un doppio clic.",
+
+        "Il pulsante Trova permette di rintracciare una scheda in archivio indicando uno o più criteri "
+        "di ricerca, anche combinati tra loro: vengono elencate le schede che li soddisfano tutti, senza "
+        "distinzione tra maiuscole e minuscole, e con un doppio clic su una voce dell'elenco la scheda "
+        "corrispondente viene caricata nella schermata principale. Indicando nella data di produzione "
+        "una barra seguita dall'anno si trovano tutti i documenti prodotti in quell'anno.",
+
+        "La scheda di ciascun documento può essere stampata su carta mentre l'intero archivio può essere "
+        "esportato in un file di Microsoft Excel.",
+    };
+    return c;
+}
+
+}  // namespace
+
+TfrmAltri::TfrmAltri(QWidget *parent) : RecordWindow(parent)
+{
+    setObjectName(QStringLiteral("frmAltri"));
+    FormCreate();
+}
+
+void TfrmAltri::FormCreate()
+{
+    buildLayout(altriLayout());
+    onClick("cmdTrova", &TfrmAltri::cmdTrovaClick);
+    onClick("cmdStampa", &TfrmAltri::cmdStampaClick);
+    onClick("cmdEsporta", &TfrmAltri::cmdEsportaClick);
+    onClick("cmdDaCompletare", &TfrmAltri::cmdDaCompletareClick);
+    setupRecord(altriConfig());
+}
+
+// --- the documents window's own commands ---------------------------------------------------
+
+void TfrmAltri::cmdTrovaClick()
+{
+    Platform::runSecondary<TfrmTrovaAltri>(this, [](TfrmTrovaAltri &w) {
+        if (auto *memory = w.findChild<QLabel *>(QStringLiteral("lblMemory")))
+            memory->setText(QStringLiteral("altri"));
+    });
+}
+
+// The list is built when its window is created, from the archive as it stands now.
+void TfrmAltri::cmdDaCompletareClick() { Platform::runSecondary<TfrmDaCompletare>(this); }
+void TfrmAltri::cmdEsportaClick() { Platform::runSecondary<TfrmExpAltri>(this); }
+void TfrmAltri::cmdStampaClick() { Platform::runSecondary<TfrmStampaAltri>(this); }

@@ -1,0 +1,237 @@
+#include "archives/dvd/DVD.h"
+
+#include "archives/dvd/DVDCard.h"
+#include "archives/dvd/ExpDVD.h"
+#include "archives/dvd/StampaDVD.h"
+#include "archives/dvd/TrovaDVD.h"
+#include "archives/dvd/TrovaDisponibiliDVD.h"
+#include "core/Languages.h"
+#include "dialogs/WebSearch.h"
+#include "platform/Platform.h"
+#include "platform/WindowRegistry.h"
+#include "widgets/Look.h"
+
+#include <QLabel>
+
+VELMORA_WINDOW(TfrmDVD, frmDVD)
+
+namespace {
+
+// --- the fields ----------------------------------------------------------------------------
+
+using Kind = RecordLayout::Kind;
+
+// Four sections: the film; its distribution and contents; the original and the languages; the
+// notes and the loan. The title, the cast, the contents, the original title and the notes take
+// a whole row.
+const QList<RecordLayout::Field> kFields = {
+    {"txtTitolo", "Titolo DVD:", 0, 0, 1, Kind::Edit, "btnGoogle"},
+    {"txtCodice", "Codice:", 0, 1, 1, Kind::Edit},
+    {"txtConvalida", "", 0, 0, 0, Kind::Hidden},
+    {"txtScaffale", "Scaffale:", 0, 1, 1, Kind::Edit},
+    {"txtRegia", "Regia:", 0, 2, 1, Kind::Edit},
+    {"txtNazione", "Nazione:", 0, 2, 1, Kind::Edit},
+    {"txtProtagonista", "Protagonista:", 0, 3, 1, Kind::Edit},
+    {"txtAnno", "Anno:", 0, 4, 0, Kind::Centred},
+    {"txtDurata", "Durata:", 0, 4, 1, Kind::Edit},
+    {"txtGenere", "Genere:", 0, 5, 1, Kind::Combo},
+    {"txtGiudizio", "Giudizio:", 0, 5, 1, Kind::Edit},
+    {"txtDistribuzione", "Distribuzione:", 1, 0, 1, Kind::Edit},
+    {"txtSceneggiatura", "Sceneggiatura:", 1, 0, 1, Kind::Edit},
+    {"txtCollana", "Collana:", 1, 1, 1, Kind::Edit},
+    {"txtPrezzo", "Prezzo:", 1, 1, 1, Kind::Edit},
+    {"txtCast", "Cast:", 1, 2, 1, Kind::Edit},
+    {"txtContenuti", "Contenuti:", 1, 3, 1, Kind::Edit},
+    {"txtOriginale", "Titolo originale:", 2, 0, 1, Kind::Edit},
+    {"txtLingua", "Lingua originale:", 2, 1, 1, Kind::Combo},
+    {"txtAltreLingue", "Altre lingue:", 2, 1, 1, Kind::Edit},
+    {"txtSottotitoli", "Sottotitoli:", 2, 2, 1, Kind::Edit},
+    {"txtPremi", "Premi:", 2, 2, 1, Kind::Edit},
+    {"txtNote", "Note:", 3, 0, 1, Kind::Edit},
+    {"txtPrestato", "Prestato a:", 3, 1, 3, Kind::Edit},
+    // No today button: the loan date comes from the date picker only.
+    {"txtScadenza", "Scadenza:", 3, 1, 0, Kind::Date, nullptr, "dvd_scadenza"},
+    {"chkAnnullata", "Annullata", 3, 1, 1, Kind::Check},
+};
+
+const QStringList &genres()
+{
+    static const QStringList g = {
+        "Animazione", "Avventura", "Azione", "Colossal", "Comico", "Commedia", "Didattico", "Documentario",
+        "Drammatico", "Erotico", "Fantascienza", "Fantastico", "Favola per bambini", "Giallo", "Grottesco",
+        "Guerra", "Hard", "Hobby e sport", "Horror", "Musicale", "Noir", "Poliziesco", "Pulp fiction",
+        "Sentimentale", "Serial TV", "Spionaggio", "Storico", "Thriller", "Tragicommedia", "Video amatoriale",
+        "Western",
+    };
+    return g;
+}
+
+// --- the commands --------------------------------------------------------------------------
+
+const QList<RecordLayout::Command> kCommands = {
+    {"cmdNuovo", "Nuovo", "✚", 0x2E8B57, "Predispone la schermata per l'inserimento di una nuova scheda."},
+    {"cmdDuplica", "Duplica", "❐", 0x4682B4,
+     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+    {"cmdSalva", "Salva", "✔", 0x228B22, "Salva la scheda corrente in archivio."},
+    {"cmdTrova", "Trova", "⚲", 0x6A5ACD, "Trova una scheda in archivio."},
+    {"cmdFile", "Allega file", "✎", 0x8B6914, "Allega file alla scheda corrente."},
+    {"cmdStampa", "Stampa", "▤", 0x191970, "Stampa la scheda corrente."},
+    {"cmdEsporta", "Esporta archivio", "XLS", 0x2E7D32, "Esporta le schede in archivio in un file di Microsoft Excel."},
+    {"cmdDisponibili", "Disponibili", "◉", 0xFF8C00,
+     "Trova un DVD in archivio fra quelli disponibili per il prestito."},
+    {"cmdGuida", "Guida", "?", 0x1E90FF, "Visualizza la pagina della guida sensibile al contesto."},
+    {"cmdEsci", "Esci", "✖", 0xB22222, "Esci da questa schermata di lavoro."},
+};
+
+const QList<RecordLayout::Command> kArrows = {
+    {"cmdPrimo", "", "|◀", 0x00008B, "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", "", "◀", 0x00008B, "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", "", "▶", 0x00008B, "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", "", "▶|", 0x00008B, "Visualizza l'ultima scheda in archivio."},
+};
+
+const QList<RecordLayout::Command> kFieldButtons = {
+    {"btnGoogle", "", "G", 0x4169E1,
+     "Cerca sul Web, tramite Google, informazioni relative al DVD con il titolo indicato."},
+};
+
+// --- what the pattern needs to know --------------------------------------------------------
+
+RecordLayout dvdLayout()
+{
+    RecordLayout l;
+    l.caption = QStringLiteral(" Velmora Pro 3.0 - Archivio DVD");
+    l.gradientTop = QColor(0x19, 0x19, 0x70);
+    l.stripColour = Look::slateBlue();
+    l.sectionGlyphs = {"◉", "▤", "✍", "☺"};
+    l.fields = kFields;
+    l.comboItems = {{"txtGenere", genres()}, {"txtLingua", Languages::all()}};
+    l.commands = kCommands;
+    l.arrows = kArrows;
+    l.fieldButtons = kFieldButtons;
+    return l;
+}
+
+RecordConfig dvdConfig()
+{
+    RecordConfig c;
+    c.layout = &DVD::layout();
+    c.archive = ArchiveSource::fixed(QString::fromLatin1(DVD::fileName()));
+    c.tag = QStringLiteral("dvd");
+    c.firstField = QStringLiteral("txtTitolo");
+    c.required = {
+        {"txtTitolo", "Attenzione: per salvare la scheda è necessario indicare il titolo del DVD."},
+        {"txtCodice", "Attenzione: per salvare la scheda è necessario indicare il codice identificativo del DVD."},
+    };
+    // Enter in the loan date opens the date picker, as any other key does.
+    c.enterChains = {{
+        "txtTitolo", "txtCodice", "txtScaffale", "txtRegia", "txtNazione", "txtProtagonista", "txtAnno",
+        "txtDurata", "txtGenere", "txtGiudizio", "txtDistribuzione", "txtSceneggiatura", "txtCollana",
+        "txtPrezzo", "txtCast", "txtContenuti", "txtOriginale", "txtLingua", "txtAltreLingue",
+        "txtSottotitoli", "txtPremi", "txtNote", "txtPrestato", "txtScadenza",
+    }};
+    // The awards are typed up to 30 characters, although their slot holds 50.
+    c.typingLimits = {{"txtPremi", 30}};
+    // Every card that this window creates is saved with "No" in its hidden validation field.
+    c.blankValues = {{"txtConvalida", "No"}};
+    // The next DVD of a series: a copy that is not lent, not void, with a code of its own.
+    c.duplicateClears = {"txtCodice", "txtPrestato", "txtScadenza", "txtConvalida", "chkAnnullata"};
+    c.duplicateFocus = QStringLiteral("txtCodice");
+    c.duplicateFailure = Platform::MsgKind::Warning;
+    c.hints = {
+        {"chkAnnullata", "Contrassegna la scheda del DVD come annullata per escluderla dai risultati di ricerca."},
+        {"txtScadenza", "Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario."},
+    };
+    c.helpTitle = QStringLiteral("Applicazione Archivio DVD.");
+    c.helpParagraphs = {
+        "L'applicazione Archivio DVD presenta una serie di campi di testo nei quali descrivere i film e i "
+        "documentari della propria videoteca: ogni DVD occupa una scheda dell'archivio. Gli unici campi a "
+        "compilazione obbligatoria sono il titolo del DVD e il suo codice identificativo.",
+
+        "Per inserire una nuova scheda in archivio bisogna fare clic sul pulsante Nuovo, compilare i campi "
+        "desiderati e premere il pulsante Salva; premendo Invio si passa da un campo al successivo. Per "
+        "modificare una scheda basta visualizzarla con le frecce o con il pulsante Trova, apportare le "
+        "modifiche e premere di nuovo Salva: la scheda viene aggiornata nella sua posizione. Le modifiche "
+        "non salvate vanno perse quando si passa a un'altra scheda o si chiude la schermata.",
+
+        "Ciascun film o documentario può essere descritto nei minimi dettagli: titolo, codice, scaffale, "
+        "regia, nazione, protagonista, anno di produzione, durata, genere, giudizio, distribuzione, "
+        "sceneggiatura, collana, prezzo, cast, contenuti, titolo originale, lingua originale, altre lingue, "
+        "sottotitoli, premi vinti e note.",
+
+        "La lingua originale e il genere possono essere selezionati dagli elenchi a cascata oppure digitati "
+        "direttamente. I campi Prestato a e Scadenza si compilano quando il DVD viene prestato e si "
+        "svuotano quando torna a casa: la data si sceglie dal calendario, che si apre premendo un tasto "
+        "qualsiasi nel campo, mentre i tasti Backspace e Canc la cancellano.",
+
+        "In alto nella schermata sono posti i classici ed intuitivi bottoni per creare, duplicare, salvare, "
+        "trovare e stampare le schede, allegare file, scorrere l'archivio, esportarlo in Microsoft Excel e "
+        "trovare i DVD disponibili per il prestito, cioè quelli senza una data di scadenza del prestito "
+        "che non sono stati annullati.",
+
+        "Il pulsante Trova permette di effettuare ricerche in archivio indicando uno o più criteri, anche "
+        "combinati tra loro e in modo parziale: vengono elencati i DVD che li soddisfano tutti, senza "
+        "distinzione tra maiuscole e minuscole, e con un doppio clic su una voce dell'elenco la scheda "
+        "viene caricata nella schermata. Le schede annullate non compaiono nei risultati.",
+
+        "Il pulsante Duplica può tornare utile quando si devono registrare i diversi DVD che compongono una "
+        "stessa collana: la scheda corrente viene copiata in una nuova scheda senza il codice, il prestito, "
+        "l'annullamento e i file allegati; dopo le modifiche si preme Salva per inserirla in archivio. Si "
+        "può duplicare soltanto una scheda già inserita in archivio.",
+
+        "Infine, l'icona posta a destra del campo Titolo DVD permette di cercare su Internet, tramite "
+        "Google, informazioni relative al DVD con il titolo indicato.",
+    };
+    return c;
+}
+
+}  // namespace
+
+TfrmDVD::TfrmDVD(QWidget *parent) : RecordWindow(parent)
+{
+    setObjectName(QStringLiteral("frmDVD"));
+    FormCreate();
+}
+
+void TfrmDVD::FormCreate()
+{
+    buildLayout(dvdLayout());
+    if (auto *convalida = findChild<QLabel *>(QStringLiteral("txtConvalida")))
+        convalida->setText(QStringLiteral("No"));
+    onClick("cmdTrova", &TfrmDVD::cmdTrovaClick);
+    onClick("cmdDisponibili", &TfrmDVD::cmdDisponibiliClick);
+    onClick("cmdStampa", &TfrmDVD::cmdStampaClick);
+    onClick("cmdEsporta", &TfrmDVD::cmdEsportaClick);
+    onClick("btnGoogle", &TfrmDVD::btnGoogleClick);
+    setupRecord(dvdConfig());
+}
+
+// --- the DVD window's own commands ---------------------------------------------------------
+
+void TfrmDVD::cmdTrovaClick()
+{
+    Platform::runSecondary<TfrmTrovaDVD>(this, [](TfrmTrovaDVD &w) {
+        if (auto *memory = w.findChild<QLabel *>(QStringLiteral("lblMemory")))
+            memory->setText(QStringLiteral("dvd"));
+    });
+}
+
+void TfrmDVD::cmdDisponibiliClick()
+{
+    Platform::runSecondary<TfrmTrovaDisponibiliDVD>(this, [](TfrmTrovaDisponibiliDVD &w) {
+        if (auto *memory = w.findChild<QLabel *>(QStringLiteral("lblMemory")))
+            memory->setText(QStringLiteral("dvd"));
+    });
+}
+
+void TfrmDVD::cmdStampaClick() { Platform::runSecondary<TfrmStampaDVD>(this); }
+void TfrmDVD::cmdEsportaClick() { Platform::runSecondary<TfrmExpDVD>(this); }
+
+// The title as typed, searched on the web; the search's own warnings when it is empty or the
+// browser cannot be reached.
+void TfrmDVD::btnGoogleClick()
+{
+    WebSearch::run(component(QStringLiteral("txtTitolo")), QString(),
+                   QStringLiteral("Attenzione: per poter effettuare una ricerca sul Web è necessario compilare il "
+                                  "campo relativo al titolo del DVD."));
+}

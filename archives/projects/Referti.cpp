@@ -1,0 +1,300 @@
+#include "archives/projects/Referti.h"
+
+#include "archives/projects/ExpReferti.h"
+#include "archives/projects/ProgettiGuida.h"
+#include "archives/projects/ProgettiScaduti.h"
+#include "archives/projects/ProgettoCard.h"
+#include "archives/projects/TrovaProgetti.h"
+#include "core/Amount.h"
+#include "core/TextRules.h"
+#include "dialogs/ContactPicker.h"
+#include "dialogs/CreaRTF.h"
+#include "patterns/RecordParts.h"
+#include "platform/WindowRegistry.h"
+#include "widgets/AmountField.h"
+#include "widgets/ClickImage.h"
+#include "widgets/FieldRules.h"
+#include "widgets/LabelSource.h"
+#include "widgets/Look.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+VELMORA_WINDOW(TfrmReferti, frmReferti)
+
+namespace {
+
+// --- the fields ----------------------------------------------------------------------------
+
+using Kind = RecordLayout::Kind;
+
+// Section 0 is always shown; sections 1 to 5 are the pages.
+const QList<RecordLayout::Field> kFields = {
+    {"txtNome", "Nome progetto:", 0, 0, 4, Kind::Edit},
+    {"txtCodice", "Codice identificativo:", 0, 0, 2, Kind::Edit},
+    {"txtAmbito", "Ambito:", 0, 0, 2, Kind::Edit},
+    {"txtAnnotazioni", "Annotazioni:", 0, 1, 1, Kind::Memo},
+
+    {"txtDescrizione", "Descrizione sintetica:", 1, 0, 1, Kind::Edit},
+    {"txtDataInizio", "Data inizio:", 1, 1, 0, Kind::Date, nullptr, "referti_datainizio"},
+    {"txtDataScade", "Data scadenza:", 1, 1, 0, Kind::Date, nullptr, "referti_datascade"},
+    {"txtCostoPrev", "Costo preventivato:", 1, 1, 2, Kind::Edit},
+    {"txtStato", "Stato avanzamento:", 1, 1, 3, Kind::Edit},
+    {"txtResponsabile", "Responsabile:", 1, 2, 3, Kind::Edit, "impResponsabile"},
+    {"txtRecapito", "Telefono preferenziale:", 1, 2, 2, Kind::Edit},
+    {"txtObiettivi", "Obiettivi finali:", 1, 3, 1, Kind::Edit},
+    {"txtQuestioni", "Questioni in sospeso:", 1, 4, 1, Kind::Edit},
+    {"txtFasi", "Fasi previste:", 1, 5, 4, Kind::Memo},
+    {"chkTerminato", "Progetto terminato", 1, 5, 1, Kind::Check},
+
+    {"txtMembri", "Membri del team e compiti assegnati:", 2, 0, 1, Kind::Memo},
+    {"txtTotMembri", "Totale partecipanti:", 2, 1, 0, Kind::Centred},
+
+    {"txtMateriali", "Materiali e strumenti:", 3, 0, 1, Kind::Memo},
+    {"txtTecniche", "Tecniche di lavoro:", 3, 1, 1, Kind::Memo},
+
+    {"txtEspletate", "Attività espletate:", 4, 0, 1, Kind::Memo},
+    {"txtSvolgere", "Attività da svolgere:", 4, 1, 1, Kind::Memo},
+
+    {"txtCosti", "Elenco costi preventivati:", 5, 0, 1, Kind::Memo},
+    {"txtEffettuati", "Pagamenti effettuati:", 5, 1, 1, Kind::Memo},
+    {"txtEffettuare", "Pagamenti da effettuare:", 5, 2, 1, Kind::Memo},
+    {"txtTotCosti", "TOTALE IMPORTI VERSATI ALLA DATA ATTUALE:", 5, 3, 1, Kind::Edit},
+};
+
+// The pages: tab name, caption of the tab, glyph, and the field that a click on the tab focuses.
+struct PageDef {
+    const char *name;
+    const char *caption;
+    const char *glyph;
+    const char *first;
+};
+const PageDef kPages[] = {
+    {"Descrizione", "Descrizione", "ℹ", "txtDescrizione"},
+    {"Partecipanti", "Partecipanti", "☺", "txtMembri"},
+    {"Materiali", "Materiali", "⚒", "txtMateriali"},
+    {"Registro", "Registro", "✍", "txtEspletate"},
+    {"Costi", "Costi", "€", "txtCosti"},
+};
+
+// --- the commands --------------------------------------------------------------------------
+
+const QList<RecordLayout::Command> kCommands = {
+    {"cmdNuovo", "Nuovo", "✚", 0x2E8B57, "Prepara la schermata per l'inserimento di una nuova scheda."},
+    {"cmdDuplica", "Duplica", "❐", 0x4682B4,
+     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+    {"cmdSalva", "Salva", "✔", 0x228B22, "Salva la scheda corrente in archivio."},
+    {"cmdTrova", "Trova", "⚲", 0x6A5ACD, "Trova una scheda in archivio."},
+    {"cmdFile", "Allega file", "✎", 0x8B6914, "Allega file alla scheda corrente."},
+    {"cmdStampa", "Stampa", "RTF", 0x191970, "Stampa la scheda riepilogativa del progetto corrente."},
+    {"cmdEsporta", "Esporta", "XLS", 0x2E7D32, "Esporta le schede in archivio in un file di Microsoft Excel."},
+    {"cmdScaduti", "Scaduti", "⚠", 0xFF8C00,
+     "Visualizza il riepilogo dei progetti non ultimati alla data di scadenza."},
+    {"cmdGuida", "Guida", "?", 0x1E90FF, "Visualizza la guida in linea."},
+    {"cmdEsci", "Esci", "✖", 0xB22222, "Esci da questa schermata di lavoro."},
+};
+
+const QList<RecordLayout::Command> kArrows = {
+    {"cmdPrimo", "", "|◀", 0x00008B, "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", "", "◀", 0x00008B, "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", "", "▶", 0x00008B, "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", "", "▶|", 0x00008B, "Visualizza l'ultima scheda in archivio."},
+};
+
+const QList<RecordLayout::Command> kFieldButtons = {
+    {"impResponsabile", "", "➜", 0xFF8C00, "Importa i dati dall'archivio anagrafico dei contatti."},
+};
+
+const char kDateHint[] = "Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.";
+
+// --- what the pattern needs to know --------------------------------------------------------
+
+RecordLayout refertiLayout()
+{
+    RecordLayout l;
+    l.caption = QStringLiteral(" Velmora Pro 3.0 - Archivio progetti");
+    l.gradientTop = QColor(0x46, 0x82, 0xB4);
+    l.stripColour = Look::slateBlue();
+    l.sectionGlyphs = {"✎", "ℹ", "☺", "⚒", "✍", "€"};
+    l.fields = kFields;
+    l.commands = kCommands;
+    l.arrows = kArrows;
+    l.fieldButtons = kFieldButtons;
+    return l;
+}
+
+RecordConfig refertiConfig(QWidget *window)
+{
+    RecordConfig c;
+    c.layout = &Progetto::layout();
+    c.archive = LabelSource::fromLabel(window, QStringLiteral("lblFile"));
+    c.tag = QStringLiteral("referti");
+    c.firstField = QStringLiteral("txtNome");
+    c.required = {
+        {"txtNome", "Attenzione: per salvare la scheda è necessario indicare il nome del progetto."},
+        {"txtCodice", "Attenzione: per salvare la scheda è necessario indicare il codice identificativo del progetto."},
+        {"txtDataInizio", "Attenzione: per salvare la scheda è necessario indicare la data di inizio del progetto."},
+        {"txtDataScade", "Attenzione: per salvare la scheda è necessario indicare la data di scadenza del progetto."},
+        {"txtCostoPrev",
+         "Attenzione: per salvare la scheda è necessario indicare il costo totale preventivato del progetto."},
+        {"txtResponsabile",
+         "Attenzione: per salvare la scheda è necessario indicare il nome del responsabile del progetto."},
+    };
+    // No Enter chain: Enter in an edit does nothing, in a memo it starts a new line.
+    c.inputRules = {{"txtTotMembri", InputRule::Digits}};
+    // The total paid takes 10 typed characters, although its card field holds 12: a longer
+    // stored total is still shown and saved whole.
+    c.typingLimits = {{"txtTotCosti", 10}};
+    c.blankValues = {{"txtCostoPrev", Amount::zero()}, {"txtTotCosti", Amount::zero()}, {"txtTotMembri", "0"}};
+    c.hints = {{"txtDataInizio", kDateHint}, {"txtDataScade", kDateHint}};
+    c.helpTitle = ProgettiGuida::title();
+    c.helpParagraphs = ProgettiGuida::paragraphs();
+    // Duplicating keeps every field but the attachments and the position, and touches no file.
+    c.duplicateOpensArchive = false;
+    c.saveFailure = Platform::MsgKind::Plain;
+    return c;
+}
+
+// The participants' count: an empty text becomes "0" when the focus leaves it.
+class CountField : public QObject {
+public:
+    explicit CountField(QLineEdit *field) : QObject(field), m_field(field) { field->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusOut && Text::trimCodes(m_field->text()).isEmpty())
+            m_field->setText(QStringLiteral("0"));
+        return false;
+    }
+
+private:
+    QLineEdit *m_field;
+};
+
+}  // namespace
+
+TfrmReferti::TfrmReferti(QWidget *parent) : RecordWindow(parent)
+{
+    setObjectName(QStringLiteral("frmReferti"));
+    FormCreate();
+}
+
+void TfrmReferti::FormCreate()
+{
+    buildLayout(refertiLayout());
+    RecordParts::makeHidden(findChild<QWidget *>(QStringLiteral("panContainer")), QStringLiteral("lblFile"));
+    buildPages();
+
+    // The amount rules before the pattern's typing limits, which keep asking them.
+    AmountField::install(findChild<QLineEdit *>(QStringLiteral("txtCostoPrev")), AmountField::Enter::Swallowed);
+    AmountField::install(findChild<QLineEdit *>(QStringLiteral("txtTotCosti")), AmountField::Enter::Swallowed);
+    new CountField(findChild<QLineEdit *>(QStringLiteral("txtTotMembri")));
+
+    onClick("cmdTrova", &TfrmReferti::cmdTrovaClick);
+    onClick("cmdScaduti", &TfrmReferti::cmdScadutiClick);
+    onClick("cmdEsporta", &TfrmReferti::cmdEsportaClick);
+    onClick("cmdStampa", &TfrmReferti::cmdStampaClick);
+    onClick("impResponsabile", &TfrmReferti::impResponsabileClick);
+    setupRecord(refertiConfig(this));
+    selectSection(1);
+}
+
+// The builder lays the five pages one under the other, below the header; each becomes a panel
+// of its own, all in the same place, and a column of tabs at the left chooses the one shown.
+void TfrmReferti::buildPages()
+{
+    auto *container = findChild<QWidget *>(QStringLiteral("panContainer"));
+    auto *tabs = new QFrame(container);
+    tabs->setObjectName(QStringLiteral("panSchede"));
+    auto *column = new QVBoxLayout(tabs);
+    column->setContentsMargins(0, 8, 0, 8);
+    column->setSpacing(6);
+
+    using Handler = void (TfrmReferti::*)();
+    const Handler handlers[] = {&TfrmReferti::btnDescrizione_AClick, &TfrmReferti::btnPartecipanti_AClick,
+                                &TfrmReferti::btnMateriali_AClick, &TfrmReferti::btnRegistro_AClick,
+                                &TfrmReferti::btnCosti_AClick};
+    for (int i = 0; i < 5; ++i) {
+        const PageDef &d = kPages[i];
+        Page p;
+        p.first = findChild<QWidget *>(QString::fromLatin1(d.first));
+        // The page is the section that holds its first field: the child of the container above it.
+        QWidget *section = p.first;
+        while (section && section->parentWidget() != container)
+            section = section->parentWidget();
+        Q_ASSERT(section);
+        p.panel = section;
+        p.panel->setObjectName(QStringLiteral("pan") + QLatin1String(d.name));
+
+        // The clickable and the selected look of the tab lie in the same place.
+        auto *slot = new QWidget(tabs);
+        auto *stack = new QGridLayout(slot);
+        stack->setContentsMargins(0, 0, 0, 0);
+        const QString caption = QString::fromUtf8(d.caption);
+        const QString glyph = QString::fromUtf8(d.glyph);
+        p.clickable = RecordParts::makeCommand(slot, QStringLiteral("btn%1_A").arg(QLatin1String(d.name)), caption,
+                                               glyph, Look::slateGrey(), 44);
+        p.selected = RecordParts::makeCommand(slot, QStringLiteral("btn%1_B").arg(QLatin1String(d.name)), caption,
+                                              glyph, QColor(0x46, 0x82, 0xB4), 44);
+        stack->addWidget(p.clickable, 0, 0, Qt::AlignCenter);
+        stack->addWidget(p.selected, 0, 0, Qt::AlignCenter);
+        connect(p.clickable, &ClickImage::clicked, this, handlers[i]);
+        column->addWidget(slot);
+        m_pages.append(p);
+    }
+    column->addStretch(1);
+    if (auto *body = qobject_cast<QBoxLayout *>(container->layout()))
+        body->insertWidget(0, tabs);
+}
+
+void TfrmReferti::selectSection(int n)
+{
+    m_section = n;
+    for (int i = 0; i < m_pages.size(); ++i) {
+        const bool on = i + 1 == n;
+        m_pages[i].clickable->setVisible(!on);
+        m_pages[i].selected->setVisible(on);
+        m_pages[i].panel->setVisible(on);
+    }
+}
+
+void TfrmReferti::chooseSection(int n)
+{
+    selectSection(n);
+    focusField(m_pages.at(n - 1).first);
+}
+
+bool TfrmReferti::beforeSave()
+{
+    // The amount rule, as leaving the field applies it, also when the focus never left it (the
+    // toolbar takes no focus): what is saved is what the field shows once left.
+    for (const char *name : {"txtCostoPrev", "txtTotCosti"}) {
+        auto *e = findChild<QLineEdit *>(QString::fromLatin1(name));
+        const QString left = Amount::leave(e->text());
+        if (left != e->text())
+            e->setText(left);
+    }
+    return true;
+}
+
+// --- the projects window's own commands ------------------------------------------------------
+
+void TfrmReferti::cmdTrovaClick()
+{
+    Platform::runSecondary<TfrmTrovaProgetti>(this, [](TfrmTrovaProgetti &w) {
+        if (auto *memory = w.findChild<QLabel *>(QStringLiteral("lblMemory")))
+            memory->setText(QStringLiteral("referti"));
+    });
+}
+
+void TfrmReferti::cmdScadutiClick() { Platform::runSecondary<TfrmProgettiScaduti>(this); }
+
+void TfrmReferti::cmdEsportaClick() { Platform::runSecondary<TfrmExpReferti>(this); }
+
+void TfrmReferti::cmdStampaClick() { CreaRTF::run(this, QStringLiteral("referti")); }
+
+void TfrmReferti::impResponsabileClick() { ContactPicker::pick(this, QStringLiteral("referti")); }

@@ -1,0 +1,102 @@
+#include "patterns/ListBox.h"
+
+#include "core/CardListModel.h"
+#include "core/TextRules.h"
+#include "platform/Platform.h"
+#include "widgets/Look.h"
+
+#include <QFontMetrics>
+#include <QListView>
+#include <QMouseEvent>
+
+namespace ListBox {
+
+namespace {
+
+class DoubleClickList : public QListView {
+public:
+    DoubleClickList(QWidget *parent, std::function<void()> onDoubleClick)
+        : QListView(parent), m_onDoubleClick(std::move(onDoubleClick))
+    {
+    }
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *e) override
+    {
+        QListView::mouseDoubleClickEvent(e);
+        if (e->button() == Qt::LeftButton && m_onDoubleClick)
+            m_onDoubleClick();
+    }
+
+private:
+    std::function<void()> m_onDoubleClick;
+};
+
+}  // namespace
+
+QListView *create(QWidget *parent, CardListModel *model, int itemWidth, std::function<void()> onDoubleClick)
+{
+    auto *list = new DoubleClickList(parent, std::move(onDoubleClick));
+    list->setObjectName(QStringLiteral("lstRecords"));
+    const QFont fixed = Look::font(QStringLiteral("Courier New"), 12);
+    list->setFont(fixed);
+    Look::textColour(list, Qt::black);
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setWordWrap(false);
+    model->setItemSize(QSize(itemWidth, QFontMetrics(fixed).height() + 2));
+    list->setModel(model);
+    return list;
+}
+
+void showScrollBars(QListView *list)
+{
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+int selectedRow(const QListView *list)
+{
+    const QModelIndexList rows = list->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void selectRow(QListView *list, int row)
+{
+    if (row < 0) {
+        list->clearSelection();
+        return;
+    }
+    const QModelIndex i = list->model()->index(row, 0);
+    list->setCurrentIndex(i);
+    list->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
+    list->scrollTo(i);
+}
+
+QString emptyListText()
+{
+    return QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+}
+
+void Find::next(QWidget *window, QListView *list, const CardListModel &model, const QString &text)
+{
+    if (model.count() == 0) {
+        Platform::plain(window, emptyListText());
+        return;
+    }
+    int selected = selectedRow(list);
+    if (selected < 0) {
+        selectRow(list, 0);
+        selected = 0;
+    }
+    const QString key = Text::lowerAZ(text);
+    const int found = key == m_key ? model.findNext(selected, key, false) : model.findNext(0, key, true);
+    if (found >= 0)
+        selectRow(list, found);
+    m_key = key;
+}
+
+}  // namespace ListBox
