@@ -10,13 +10,14 @@
 
 #include "core/SearchCriteria.h"
 #include "patterns/ListWindow.h"
+#include "platform/Platform.h"
 
 #include <QByteArray>
+#include <QLabel>
 #include <QList>
 #include <QString>
 #include <vector>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -47,6 +48,15 @@ class SearchWindow : public ListWindow {
     Q_OBJECT
 public:
     explicit SearchWindow(const SearchTable &table, QWidget *parent = nullptr);
+
+    // Runs a fresh search window of class W, owned by `owner`, with the caller tag `tag` in its
+    // `lblMemory` (which tells the double click where the chosen card goes), and destroys it
+    // when it closes: how an archive window's search commands open it.
+    template <typename W>
+    static void run(QWidget *owner, const QString &tag)
+    {
+        Platform::runSecondary<W>(owner, [&tag](W &w) { static_cast<SearchWindow &>(w).lblMemory->setText(tag); });
+    }
 
     // The count line after a search of `n` lines, worded by the table's countLine.
     QString countText(int n) const;

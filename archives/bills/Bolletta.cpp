@@ -53,7 +53,7 @@ const QList<RecordLayout::Field> kFields = {
     {"txtDataFat", "Data emissione:", 2, 1, 1, Kind::Centred},
     {"txtUfficio", "Ufficio e sportello:", 2, 2, 1, Kind::Edit},
     {"txtNote", "Note:", 2, 3, 1, Kind::Edit},
-    {"chkPagato", "Pagato", 3, 0, 0, Kind::Check},
+    {"chkPagato", "Pagato", 3, 0, 1, Kind::Check},
     {"txtDataSca", "Data scadenza:", 3, 0, 2, Kind::Centred, "delDataSca"},
     {"txtPreavviso", "Giorni preavviso:", 3, 0, 1, Kind::Centred},
     {"txtDataPag", "Data pagamento:", 3, 0, 2, Kind::Centred, "delDataPag"},
@@ -71,7 +71,7 @@ const QList<RecordLayout::Command> kCommands = {
     {"btnAllegati", "Allegati", "✎", 0x8B6914, "Allega file alla scheda corrente."},
     {"btnAnteprima", "Anteprima", "◎", 0x008B8B, "Visualizza l'anteprima di stampa."},
     {"btnStampa", "Stampa", "▤", 0x191970, "Stampa la scheda corrente."},
-    {"btnScadenze", "Scadenze", "⌛", 0xFF8C00,
+    {"btnScadenze", "Scadenze", "◷", 0xFF8C00,
      "Visualizza il riepilogo delle bollette in scadenza o scadute e non pagate."},
     {"btnScadute", "Scadute", "⚠", 0xDC143C, "Visualizza il riepilogo delle bollette scadute e non pagate."},
     {"btnEsporta", "Esporta", "XLS", 0x2E7D32, "Esporta l'archivio in un foglio di Microsoft Excel."},
@@ -117,7 +117,7 @@ RecordLayout bollettaLayout()
     l.caption = QStringLiteral(" Velmora Pro 3.0 - Registrazione ricevute bollette");
     l.gradientTop = QColor(0x8B, 0x69, 0x14);
     l.stripColour = Look::slateBlue();
-    l.sectionGlyphs = {"€", "⌗", "✉", "⌛"};
+    l.sectionGlyphs = {"€", "#", "✉", "◷"};
     l.fields = kFields;
     l.commands = kCommands;
     l.arrows = kArrows;

@@ -78,12 +78,14 @@ TfrmCodici_Dewey::TfrmCodici_Dewey(QWidget *parent)
     find->addWidget(btnTrova);
     v->addLayout(find);
 
-    // The list and, laid over it, the picture that hides it while it is being filled.
-    auto *stack = new QStackedLayout;
+    // The list and, laid over it, the picture that hides it while it is being filled: both fill
+    // the same place.
+    auto *place = new QWidget(this);
+    place->setMinimumSize(800, 440);
+    auto *stack = new QStackedLayout(place);
     stack->setStackingMode(QStackedLayout::StackAll);
-    lstRecords = ListBox::create(this, m_model, kItemWidth, [this] { lstRecordsDblClick(); });
-    lstRecords->setMinimumSize(800, 440);
-    panDewey = new QWidget(this);
+    lstRecords = ListBox::create(place, m_model, kItemWidth, [this] { lstRecordsDblClick(); });
+    panDewey = new QWidget(place);
     panDewey->setObjectName(QStringLiteral("panDewey"));
     Look::solid(panDewey, Qt::white);
     auto *picture = new QVBoxLayout(panDewey);
@@ -93,7 +95,7 @@ TfrmCodici_Dewey::TfrmCodici_Dewey(QWidget *parent)
     stack->addWidget(lstRecords);
     stack->addWidget(panDewey);
     stack->setCurrentWidget(panDewey);
-    v->addLayout(stack, 1);
+    v->addWidget(place, 1);
 
     auto *hint = textLine(this, QStringLiteral("Per importare un codice Dewey dall'elenco, selezionarlo con un doppio clic."));
     Look::textColour(hint, Look::crimson());

@@ -233,19 +233,8 @@ void TfrmLibri::FormCreate()
 
 // --- the books window's own commands -------------------------------------------------------
 
-namespace {
-template <typename W>
-void runTagged(QWidget *owner)
-{
-    Platform::runSecondary<W>(owner, [](W &w) {
-        if (auto *memory = w.template findChild<QLabel *>(QStringLiteral("lblMemory")))
-            memory->setText(QStringLiteral("libri"));
-    });
-}
-}  // namespace
-
-void TfrmLibri::cmdTrovaClick() { runTagged<TfrmTrovaLibri>(this); }
-void TfrmLibri::cmdDisponibiliClick() { runTagged<TfrmTrovaDisponibili>(this); }
+void TfrmLibri::cmdTrovaClick() { SearchWindow::run<TfrmTrovaLibri>(this, QStringLiteral("libri")); }
+void TfrmLibri::cmdDisponibiliClick() { SearchWindow::run<TfrmTrovaDisponibili>(this, QStringLiteral("libri")); }
 void TfrmLibri::cmdStampaClick() { Platform::runSecondary<TfrmStampaLibro>(this); }
 void TfrmLibri::cmdEsportaClick() { Platform::runSecondary<TfrmExpLibri>(this); }
 

@@ -41,8 +41,9 @@ const CardLayout &layout()
 
 bool isSearchable(const CardView &card)
 {
+    // The stored bytes, trimmed, compared in place: a search looks at every card.
     static const int flag = layout().at(QStringLiteral("Annullata"));
-    return card.flag(flag) == false;
+    return card.trimmedSlot(flag) == QByteArrayView("No");
 }
 
 bool isAvailable(const CardView &card)

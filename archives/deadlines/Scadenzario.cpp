@@ -350,7 +350,6 @@ QWidget *TfrmScadenzario::buildStartPanel()
     auto *box = new QFrame(panel);
     Look::solid(box, QColor(0xFF, 0xFA, 0xF0));
     box->setFrameShape(QFrame::StyledPanel);
-    box->setMinimumWidth(900);
     centre->addWidget(box, 1, 1);
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(24, 16, 24, 16);

@@ -80,7 +80,7 @@ RecordLayout altriLayout()
     l.gradientTop = QColor(0x1F, 0x4E, 0x9A);
     l.sectionColour = Qt::white;
     l.stripColour = QColor(0x1F, 0x4E, 0x9A);
-    l.sectionGlyphs = {"✉", "☰", "⚑", "⎙"};
+    l.sectionGlyphs = {"✉", "☰", "⚑", "❐"};
     l.fields = kFields;
     l.commands = kCommands;
     l.arrows = kArrows;

@@ -208,21 +208,8 @@ void TfrmDVD::FormCreate()
 
 // --- the DVD window's own commands ---------------------------------------------------------
 
-void TfrmDVD::cmdTrovaClick()
-{
-    Platform::runSecondary<TfrmTrovaDVD>(this, [](TfrmTrovaDVD &w) {
-        if (auto *memory = w.findChild<QLabel *>(QStringLiteral("lblMemory")))
-            memory->setText(QStringLiteral("dvd"));
-    });
-}
-
-void TfrmDVD::cmdDisponibiliClick()
-{
-    Platform::runSecondary<TfrmTrovaDisponibiliDVD>(this, [](TfrmTrovaDisponibiliDVD &w) {
-        if (auto *memory = w.findChild<QLabel *>(QStringLiteral("lblMemory")))
-            memory->setText(QStringLiteral("dvd"));
-    });
-}
+void TfrmDVD::cmdTrovaClick() { SearchWindow::run<TfrmTrovaDVD>(this, QStringLiteral("dvd")); }
+void TfrmDVD::cmdDisponibiliClick() { SearchWindow::run<TfrmTrovaDisponibiliDVD>(this, QStringLiteral("dvd")); }
 
 void TfrmDVD::cmdStampaClick() { Platform::runSecondary<TfrmStampaDVD>(this); }
 void TfrmDVD::cmdEsportaClick() { Platform::runSecondary<TfrmExpDVD>(this); }

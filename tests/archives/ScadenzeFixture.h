@@ -5,7 +5,9 @@
 #include "platform/WindowRegistry.h"
 #include "support/TestSupport.h"
 
+#include <QLineEdit>
 #include <QPair>
+#include <QPushButton>
 
 namespace ScadenzeFixture {
 
@@ -70,5 +72,17 @@ inline QString stored(const QByteArray &file, int p, const char *field)
 }
 
 inline QWidget *scadenzario() { return WindowRegistry::create(QStringLiteral("TfrmScadenzario")); }
+
+// Shows the deadlines window and opens `year` on its start panel, as the user does with "Apri".
+inline QWidget *openYear(const QString &year)
+{
+    QWidget *w = scadenzario();
+    w->hide();
+    w->show();
+    if (auto *anno = w->findChild<QLineEdit *>(QStringLiteral("txtAnno")))
+        anno->setText(year);
+    TestSupport::click(w->findChild<QPushButton *>(QStringLiteral("btnApri")));
+    return w;
+}
 
 }  // namespace ScadenzeFixture

@@ -16,6 +16,7 @@
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QSet>
 #include <QTest>
 
@@ -38,6 +39,8 @@ private slots:
     void yearlyFileNames();
     void yearlyArchiveOfBigCards();
     void checkBoxOnCharArray();
+    void shownAsStored_data();
+    void shownAsStored();
 };
 
 void TestCardLayouts::layouts_data()
@@ -360,6 +363,46 @@ void TestCardLayouts::checkBoxOnCharArray()
     box->setChecked(true);
     CardBinding::toWindow(card.view(), &window);
     QVERIFY(box->isChecked());
+}
+
+// What a window shows of a field: the yearly project and article cards keep their texts as
+// typed, blanks around them included (the projects' attachments excepted); every other card
+// shows them trimmed.
+void TestCardLayouts::shownAsStored_data()
+{
+    QTest::addColumn<const CardLayout *>("layout");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("shown");
+    const QString stored = QStringLiteral("  Sede nord ");
+    QTest::newRow("project name") << &Progetto::layout() << "Nome" << stored;
+    QTest::newRow("project memo") << &Progetto::layout() << "Fasi" << stored;
+    QTest::newRow("project attachment") << &Progetto::layout() << "File01" << "Sede nord";
+    QTest::newRow("project description of attachment") << &Progetto::layout() << "Desc03" << "Sede nord";
+    QTest::newRow("article title") << &Articolo::layout() << "Titolo" << stored;
+    QTest::newRow("article attachment") << &Articolo::layout() << "File02" << stored;
+    QTest::newRow("article description of attachment") << &Articolo::layout() << "Desc01" << stored;
+    QTest::newRow("contact") << &Contatto::layout() << "Cliente" << "Sede nord";
+}
+
+void TestCardLayouts::shownAsStored()
+{
+    QFETCH(const CardLayout *, layout);
+    QFETCH(QString, field);
+    QFETCH(QString, shown);
+    Card card(*layout);
+    const int f = layout->at(field);
+    card.setText(f, QStringLiteral("  Sede nord "));
+    QCOMPARE(card.shown(f), shown);
+
+    // The window receives what is shown, and saving gives the card back what the window holds.
+    QWidget window;
+    auto *label = new QLabel(&window);
+    label->setObjectName(layout->field(f).component);
+    CardBinding::toWindow(card.view(), &window);
+    QCOMPARE(label->text(), shown);
+    Card saved(*layout);
+    CardBinding::fromWindow(&window, saved);
+    QCOMPARE(saved.raw(f), layout->field(f).kind == SlotKind::Chars ? shown : QStringLiteral("Sede nord"));
 }
 
 QTEST_MAIN(TestCardLayouts)

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -501,6 +502,10 @@ void TestReferti::amountAndCountKeys()
     QTest::keyClick(cost, Qt::Key_Tab);
     QTest::keyClick(cost, Qt::Key_Return);
     QCOMPARE(focused(), QString("txtCostoPrev"));
+    // A paste holding anything but digits and one comma is refused whole.
+    QApplication::clipboard()->setText("1.000,50");
+    cost->paste();
+    QCOMPARE(cost->text(), QString("12,34"));
     // Leaving applies the amount rule.
     cost->clear();
     get("txtStato")->setFocus();

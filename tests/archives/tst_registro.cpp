@@ -635,9 +635,13 @@ void TestRegistro::contactPickers()
     writeEvents(*fx, {shown, shown});
     load(shown, 2);
 
+    // The picker is a fresh window, not the start-up instance of the contacts search.
+    QWidget *startup = WindowRegistry::create("TfrmTrovaClienti");
+    QVERIFY(startup);
     QString shownTag;
     QWidget *owner = nullptr;
     fx->rec->modalScripts.enqueue([&](QWidget *picker) {
+        QVERIFY(picker != startup);
         owner = picker->parentWidget();
         shownTag = picker->findChild<QLabel *>("lblMemory")->text();
         TestSupport::click(picker->findChild<QPushButton *>("btnCerca"));
@@ -661,8 +665,8 @@ void TestRegistro::contactPickers()
     QVERIFY(get<QCheckBox>("chkCompleto")->isChecked());
     QCOMPARE(file(), archive({shown, shown}));
     QVERIFY(messages().isEmpty());
-    // The picker's own start-up instance is not the one that ran.
-    QVERIFY(!WindowRegistry::find("frmTrovaClienti") || !WindowRegistry::find("frmTrovaClienti")->isVisible());
+    QCOMPARE(WindowRegistry::find("frmTrovaClienti"), startup);
+    QVERIFY(!startup->isVisible());
 }
 
 void TestRegistro::loadingTheFullFlag()

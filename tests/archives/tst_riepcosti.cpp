@@ -4,6 +4,7 @@
 #include "archives/bills/BollettaLine.h"
 #include "archives/bills/MenuRiepCosti.h"
 #include "archives/bills/RiepCosti.h"
+#include "widgets/ClickImage.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -120,6 +121,7 @@ private slots:
     void unreadableArchive();
     void printing();
     void emptySummaryDoesNotPrint();
+    void help();
     void closing();
 };
 
@@ -420,6 +422,34 @@ void TestRiepCosti::emptySummaryDoesNotPrint()
     QCOMPARE(fx.rec->messages.at(1).text,
              QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
     QVERIFY(fx.rec->printed.isEmpty());
+}
+
+void TestRiepCosti::help()
+{
+    Fixture fx;
+    writeBills(fx, {});
+    TfrmMenuRiepCosti *w = showCriteria();
+    interval(w, "01", "Gennaio", "31", "Dicembre");
+    QString title;
+    QStringList paragraphs;
+    visualizza(fx, w, [&](TfrmRiepCosti *s) {
+        fx.rec->modalScripts.enqueue([&](QWidget *viewer) {
+            title = viewer->findChild<QLabel *>("lblTitolo")->text();
+            paragraphs = viewer->findChild<QPlainTextEdit *>("txtGuida")->toPlainText().split("\n\n");
+        });
+        TestSupport::click(s->imgGuida);
+    });
+    QCOMPARE(fx.rec->modalWindows, (QStringList{"frmRiepCosti", "frmGuida"}));
+    QCOMPARE(title, QString("Applicazione Riepilogo versamenti."));
+    QCOMPARE(paragraphs.size(), 4);
+    QVERIFY(paragraphs.at(0).startsWith("L'applicazione Riepilogo versamenti consente di ottenere un estratto conto "
+                                        "dei pagamenti effettuati in un qualsiasi intervallo di tempo"));
+    QVERIFY(paragraphs.at(1).startsWith("Per ottenere il riepilogo dei versamenti eseguiti in un certo intervallo di "
+                                        "tempo"));
+    QVERIFY(paragraphs.at(2).startsWith("L'estratto conto che si ottiene mostra l'elenco di tutti i pagamenti "
+                                        "effettuati nel periodo specificato"));
+    QCOMPARE(paragraphs.at(3), QString("Per ottenere il riepilogo di tutti i versamenti effettuati, basta lasciare in "
+                                       "bianco i campi di ricerca."));
 }
 
 void TestRiepCosti::closing()

@@ -16,8 +16,8 @@
 #include <memory>
 
 namespace {
-// The archives' start-up windows stand in as plain windows, all but the DVD window, which
-// is "not built yet".
+// The archives' start-up windows stand in as plain windows, all but the DVD window, which is
+// the real one, created by the test that opens it.
 const char *const fakeArchives[][2] = {
     {"TfrmClienti", "frmClienti"},       {"TfrmScadenzario", "frmScadenzario"},
     {"TfrmMenuBollette", "frmMenuBollette"}, {"TfrmMenuReferti", "frmMenuReferti"},
@@ -42,7 +42,7 @@ private slots:
     void createdHiddenWithFormats();
     void archiveCommands_data();
     void archiveCommands();
-    void missingArchiveDoesNothing();
+    void dvdWindowOnceCreated();
     void aboutBox();
     void creditsBox();
     void linkColours_data();
@@ -137,8 +137,9 @@ void TestAvvio::archiveCommands()
     QVERIFY(fx->rec->modalWindows.isEmpty());
 }
 
-void TestAvvio::missingArchiveDoesNothing()
+void TestAvvio::dvdWindowOnceCreated()
 {
+    // An archive whose window does not exist: its commands do nothing.
     QVERIFY(!WindowRegistry::find(QStringLiteral("frmDVD")));
     TestSupport::click(command("imgDVD"));
     TestSupport::click(command("btnDVD"));
@@ -146,6 +147,28 @@ void TestAvvio::missingArchiveDoesNothing()
     QVERIFY(fx->rec->messages.isEmpty());
     QVERIFY(fx->rec->modalWindows.isEmpty());
     QCOMPARE(fx->rec->terminations, 0);
+
+    // Once created, the DVD window is what both commands show, in place of the menu.
+    QWidget *dvd = WindowRegistry::create(QStringLiteral("TfrmDVD"));
+    QVERIFY(dvd);
+    QCOMPARE(WindowRegistry::find(QStringLiteral("frmDVD")), dvd);
+    QVERIFY(!dvd->isVisible());
+    for (const char *name : {"imgDVD", "btnDVD"}) {
+        dvd->hide();
+        menu->show();
+        TestSupport::click(command(name));
+        QVERIFY2(dvd->isVisible(), name);
+        QVERIFY(!menu->isVisible());
+        for (QWidget *w : archives)
+            QVERIFY(!w->isVisible());
+    }
+    QCOMPARE(dvd->windowTitle(), QStringLiteral(" Velmora Pro 3.0 - Archivio DVD"));
+    // Its exit command brings the menu back.
+    TestSupport::click(TestSupport::child<ClickImage>(dvd, "cmdEsci"));
+    QVERIFY(!dvd->isVisible());
+    QVERIFY(menu->isVisible());
+    QVERIFY(fx->rec->messages.isEmpty());
+    QVERIFY(fx->rec->modalWindows.isEmpty());
 }
 
 void TestAvvio::aboutBox()

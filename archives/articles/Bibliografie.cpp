@@ -1,0 +1,116 @@
+#include "archives/articles/Bibliografie.h"
+
+#include "archives/articles/ArticoliGuida.h"
+#include "archives/articles/ArticoloCard.h"
+#include "archives/articles/ExpBibliografie.h"
+#include "archives/articles/TrovaBibliografie.h"
+#include "dialogs/CreaRTF.h"
+#include "patterns/RecordParts.h"
+#include "platform/WindowRegistry.h"
+#include "widgets/LabelSource.h"
+#include "widgets/Look.h"
+
+#include <QLabel>
+
+VELMORA_WINDOW(TfrmBibliografie, frmBibliografie)
+
+namespace {
+
+using Kind = RecordLayout::Kind;
+
+const QList<RecordLayout::Field> kFields = {
+    {"txtTitolo", "Titolo articolo:", 0, 0, 1, Kind::Edit},
+    {"txtDataPub", "Data pubblicazione:", 0, 1, 1, Kind::Centred},
+    {"txtGenere", "Genere:", 0, 1, 2, Kind::Edit},
+    {"txtAutore", "Nome autore:", 0, 1, 3, Kind::Edit},
+    {"txtTestata", "Nome testata:", 0, 2, 3, Kind::Edit},
+    {"txtNumTestata", "Numero:", 0, 2, 1, Kind::Edit},
+    {"txtTesto", "Testo articolo:", 1, 0, 1, Kind::Memo},
+    {"txtSintesi", "Sintesi:", 2, 0, 1, Kind::Edit},
+    {"txtValutazione", "Valutazione:", 2, 1, 1, Kind::Edit},
+    {"txtNote", "Note:", 2, 2, 1, Kind::Edit},
+};
+
+const QList<RecordLayout::Command> kCommands = {
+    {"cmdNuovo", "Nuovo", "✚", 0x2E8B57, "Predisponi la schermata per l'inserimento di una nuova scheda."},
+    {"cmdSalva", "Salva", "✔", 0x228B22, "Salva la scheda corrente in archivio."},
+    {"cmdTrova", "Trova", "⚲", 0x6A5ACD, "Trova una scheda in archivio."},
+    {"cmdCartella", "Allega file", "✎", 0x8B6914, "Allega file alla scheda corrente."},
+    {"cmdWord", "Scheda RTF", "RTF", 0x191970, "Esporta la scheda corrente in formato RTF."},
+    {"cmdExcel", "Esporta", "XLS", 0x2E7D32, "Esporta tutte le schede in archivio in un file di Microsoft Excel."},
+    {"cmdGuida", "Guida", "?", 0x1E90FF, "Visualizza la pagina della guida sensibile al contesto."},
+    {"cmdEsci", "Esci", "✖", 0xB22222, "Esci da questa schermata di lavoro."},
+};
+
+const QList<RecordLayout::Command> kArrows = {
+    {"cmdPrimo", "", "|◀", 0x00008B, "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", "", "◀", 0x00008B, "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", "", "▶", 0x00008B, "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", "", "▶|", 0x00008B, "Visualizza l'ultima scheda in archivio."},
+};
+
+RecordLayout bibliografieLayout()
+{
+    RecordLayout l;
+    l.caption = QStringLiteral(" Velmora Pro 3.0 - Articoli giornalistici");
+    l.gradientTop = QColor(0x55, 0x6B, 0x2F);
+    l.stripColour = Look::slateBlue();
+    l.sectionGlyphs = {"❝", "✍", "★"};
+    l.fields = kFields;
+    l.commands = kCommands;
+    l.arrows = kArrows;
+    return l;
+}
+
+RecordConfig bibliografieConfig(QWidget *window)
+{
+    RecordConfig c;
+    c.layout = &Articolo::layout();
+    c.archive = LabelSource::fromLabel(window, QStringLiteral("lblFile"));
+    c.tag = QStringLiteral("bibliografie");
+    c.firstField = QStringLiteral("txtTitolo");
+    // The article window's own names for the attach command; it has no duplicate.
+    c.commands.attach = QStringLiteral("cmdCartella");
+    c.commands.duplicate.clear();
+    c.required = {{"txtTitolo", "Attenzione: per salvare la scheda è necessario indicare il titolo dell'articolo."}};
+    // Enter runs down to the article text, where it starts a new line; from the summary it runs
+    // on to the notes and back to the title.
+    c.enterChains = {
+        {"txtTitolo", "txtDataPub", "txtGenere", "txtAutore", "txtTestata", "txtNumTestata", "txtTesto"},
+        {"txtSintesi", "txtValutazione", "txtNote", "txtTitolo"},
+    };
+    c.helpTitle = ArticoliGuida::title();
+    c.helpParagraphs = ArticoliGuida::paragraphs();
+    c.saveFailure = Platform::MsgKind::Plain;
+    return c;
+}
+
+}  // namespace
+
+TfrmBibliografie::TfrmBibliografie(QWidget *parent) : RecordWindow(parent)
+{
+    setObjectName(QStringLiteral("frmBibliografie"));
+    FormCreate();
+}
+
+void TfrmBibliografie::FormCreate()
+{
+    buildLayout(bibliografieLayout());
+    RecordParts::makeHidden(findChild<QWidget *>(QStringLiteral("panContainer")), QStringLiteral("lblFile"));
+    onClick("cmdTrova", &TfrmBibliografie::cmdTrovaClick);
+    onClick("cmdWord", &TfrmBibliografie::cmdWordClick);
+    onClick("cmdExcel", &TfrmBibliografie::cmdExcelClick);
+    setupRecord(bibliografieConfig(this));
+}
+
+void TfrmBibliografie::cmdTrovaClick()
+{
+    Platform::runSecondary<TfrmTrovaBibliografie>(this, [](TfrmTrovaBibliografie &w) {
+        if (auto *memory = w.findChild<QLabel *>(QStringLiteral("lblMemory")))
+            memory->setText(QStringLiteral("bibliografie"));
+    });
+}
+
+void TfrmBibliografie::cmdWordClick() { CreaRTF::run(this, QStringLiteral("bibliografie")); }
+
+void TfrmBibliografie::cmdExcelClick() { Platform::runSecondary<TfrmExpBibliografie>(this); }

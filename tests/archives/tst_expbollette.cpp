@@ -1,0 +1,276 @@
+// The bills export, opened from the bills window: the grid and Bollette.xls byte for byte.
+#include "BillsFixture.h"
+#include "archives/bills/ExpBollette.h"
+#include "core/ExportGridModel.h"
+#include "widgets/ClickImage.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
+#include <functional>
+
+using namespace BillsFixture;
+using TestSupport::Fixture;
+
+namespace {
+
+QWidget *bills() { return WindowRegistry::create(QStringLiteral("TfrmBolletta")); }
+
+void runExport(Fixture &fx, std::function<void(QWidget *)> script)
+{
+    fx.rec->modalScripts.enqueue(std::move(script));
+    TestSupport::click(bills()->findChild<ClickImage *>("btnEsporta"));
+}
+
+QTableView *grid(QWidget *w) { return w->findChild<QTableView *>("grdRecords"); }
+
+int column(QTableView *g, const char *component)
+{
+    for (int c = 0; c < g->model()->columnCount(); ++c)
+        if (g->model()->headerData(c, Qt::Horizontal, ExportGridModel::ComponentRole).toString() ==
+            QLatin1String(component))
+            return c;
+    return -1;
+}
+
+QString cellText(QTableView *g, int row, const char *component)
+{
+    return g->model()->index(row, column(g, component)).data().toString();
+}
+
+void clickExport(QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdEsporta")); }
+
+struct Col {
+    const char *component;
+    QByteArray header;
+    int width;
+    bool editable;
+    int fileWidth;
+};
+const QList<Col> &columns()
+{
+    static const QList<Col> c = {
+        {"colConto", "Conto corrente n.", 200, false, 250},
+        {"colImporto", "Importo in euro", 150, false, 200},
+        {"colIntestatario", "Intestatario C/C", 250, true, 250},
+        {"colCausale", "Causale", 250, false, 250},
+        {"colCodContratto", "Codice contratto", 200, true, 250},
+        {"colCodPod", "Codice POD/PRD", 200, true, 250},
+        {"colEsecutore", "Esecutore", 250, false, 250},
+        {"colCodCliente", "Codice Cliente", 200, false, 250},
+        {"colCodMigrazione", "Codice migrazione", 200, false, 250},
+        {"colTipoBolletta", "Tipo bolletta", 200, false, 250},
+        {"colFattura", "Bolletta / Fattura n.", 200, true, 250},
+        {"colDataFat", "Data emissione", 150, false, 200},
+        {"colUfficio", "Ufficio e sportello", 250, false, 250},
+        {"colNote", "Note", 300, true, 300},
+        {"colDataSca", "Data scadenza", 150, false, 200},
+        {"colDataPag", "Data pagamento", 150, true, 200},
+        {"colTimbro", "Estremi timbro", 250, false, 250},
+        {"colPagato", "Pagato", 120, true, 150},
+    };
+    return c;
+}
+
+QByteArray head()
+{
+    return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">"
+           "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+           "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
+           "<x:Name>Riepilogo Bollette</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane>"
+           "<x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
+           "<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
+           "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet>"
+           "</x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
+}
+
+const QByteArray kText = " sdnum=\"1040;0;@\">";
+
+QByteArray headerRow()
+{
+    QByteArray r = "<tr>";
+    for (const Col &c : columns())
+        r += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(c.fileWidth) + kText +
+             c.header + "</td>";
+    return r + "</tr>";
+}
+
+QByteArray dataRow(const QList<QByteArray> &cells)
+{
+    QByteArray r = "<tr>";
+    for (const QByteArray &c : cells)
+        r += "<td style=\"text-align: left;\"" + kText + c + "</td>";
+    return r + "</tr>";
+}
+
+const QByteArray kTail = "</table></body></html>";
+
+// A paid bill with every field, attachments and a notice period; one whose texts HTML would read
+// (a row for each of &, < and >); and one with the required fields only.
+QList<Card> smallArchive()
+{
+    return {
+        bill({{"Conto", "000012345678"}, {"Importo", "123,45"}, {"Intestatario", "Enel Energia"},
+              {"Causale", "Fornitura luce"}, {"CodContratto", "CTR-1"}, {"CodPod", "IT001E"},
+              {"Esecutore", "Maria Rossi"}, {"CodCliente", "CL-4"}, {"CodMigrazione", "MIG"},
+              {"TipoBolletta", "Luce"}, {"Fattura", "F-17"}, {"DataFat", "01/02/2026"},
+              {"Ufficio", "Poste, sportello 3"}, {"Note", QStringLiteral("Più € di prima")},
+              {"DataSca", "20/03/2026"}, {"Preavviso", "10"}, {"DataPag", "05/03/2026"}, {"Timbro", "n. 77"},
+              {"Pagato", QStringLiteral("Sì")}, {"File01", "/tmp/a.pdf"}, {"Desc01", "ricevuta"}}),
+        bill({{"Causale", "Acqua & gas"}, {"Note", "<b>urgente"}, {"Timbro", "x > y"}, {"Intestatario", " A2A "}}),
+        bill({{"Causale", "Solo obbligatori"}}),
+    };
+}
+
+QByteArray smallArchiveFile(const QByteArray &thirdNote = QByteArray())
+{
+    const QList<QByteArray> base = {"1234567", "45,30", "Enel Energia", "Fornitura luce", "", "", "Maria Rossi",
+                                    "", "", "Luce", "", "", "", "", "20/03/2026", "", "", "No"};
+    QList<QByteArray> second = base, third = base;
+    second[2] = "A2A";
+    second[3] = "Acqua &amp; gas";
+    second[13] = "&lt;b&gt;urgente";
+    second[16] = "x &gt; y";
+    third[3] = "Solo obbligatori";
+    third[13] = thirdNote;
+    return head() + headerRow() +
+           dataRow({"000012345678", "123,45", "Enel Energia", "Fornitura luce", "CTR-1", "IT001E", "Maria Rossi",
+                    "CL-4", "MIG", "Luce", "F-17", "01/02/2026", "Poste, sportello 3", "Pi\xf9 \x80 di prima",
+                    "20/03/2026", "05/03/2026", "n. 77", "S\xec"}) +
+           dataRow(second) + dataRow(third) + kTail;
+}
+
+}  // namespace
+
+class TestExpBollette : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(bills()); }
+    void windowAndGrid();
+    void gridContents();
+    void emptyArchive();
+    void fileIsByteExact();
+    void editsReachTheFileNotTheArchive();
+    void help();
+};
+
+void TestExpBollette::windowAndGrid()
+{
+    Fixture fx;
+    runExport(fx, [&](QWidget *w) {
+        QCOMPARE(w->windowTitle(), QString(" Esporta archivio bollette in Microsoft Excel"));
+        QCOMPARE(w->findChild<QLabel *>("panInfo")->text(), QString("Esportazione archivio in Microsoft Excel."));
+        QTableView *g = grid(w);
+        QCOMPARE(g->model()->columnCount(), 19);
+        QCOMPARE(g->model()->headerData(0, Qt::Horizontal).toString(), QString("N."));
+        QCOMPARE(g->columnWidth(0), 60);
+        for (int i = 0; i < columns().size(); ++i) {
+            const Col &c = columns().at(i);
+            QCOMPARE(column(g, c.component), i + 1);
+            QCOMPARE(g->model()->headerData(i + 1, Qt::Horizontal).toString(), QString::fromLatin1(c.header));
+            QCOMPARE(g->columnWidth(i + 1), c.width);
+        }
+        TestSupport::click(w->findChild<QWidget *>("cmdEsci"));
+        QVERIFY(!w->isVisible());
+    });
+    QCOMPARE(fx.rec->modalWindows, QStringList({"frmExpBollette"}));
+}
+
+void TestExpBollette::gridContents()
+{
+    Fixture fx;
+    writeBills(fx, smallArchive());
+    runExport(fx, [&](QWidget *w) {
+        QTableView *g = grid(w);
+        QCOMPARE(g->model()->rowCount(), 3);
+        QCOMPARE(cellText(g, 2, "colNum"), QString("3"));
+        QCOMPARE(cellText(g, 0, "colPagato"), QStringLiteral("Sì"));
+        QCOMPARE(cellText(g, 1, "colIntestatario"), QString("A2A"));
+        QCOMPARE(cellText(g, 1, "colCausale"), QString("Acqua & gas"));
+        for (const Col &c : columns())
+            QCOMPARE(bool(g->model()->index(0, column(g, c.component)).flags() & Qt::ItemIsEditable), c.editable);
+        // Neither the notice days nor the attachments are shown.
+        for (const char *absent : {"colPreavviso", "colFile01", "colDesc01"})
+            QCOMPARE(column(g, absent), -1);
+    });
+}
+
+void TestExpBollette::emptyArchive()
+{
+    Fixture fx;
+    runExport(fx, [&](QWidget *w) {
+        QCOMPARE(grid(w)->model()->rowCount(), 0);
+        clickExport(w);
+    });
+    QCOMPARE(fx.readFile("Bollette.xls"), head() + headerRow() + kTail);
+}
+
+void TestExpBollette::fileIsByteExact()
+{
+    Fixture fx;
+    writeBills(fx, smallArchive());
+    fx.writeFile("Bollette.xls", QByteArray(40000, 'x'));  // an earlier export is overwritten
+    fx.rec->answers.enqueue(Platform::MsgAnswer::Yes);
+    fx.rec->answers.enqueue(Platform::MsgAnswer::No);
+    runExport(fx, [&](QWidget *w) { clickExport(w); });
+    QCOMPARE(fx.readFile("Bollette.xls"), smallArchiveFile());
+    QCOMPARE(fx.rec->messages.size(), 2);
+    QCOMPARE(fx.rec->messages.at(0).text,
+             QString("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede "
+                     "presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?"));
+    QCOMPARE(fx.rec->messages.at(1).text,
+             QString("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?"));
+    QVERIFY(fx.rec->opened.isEmpty());  // answered No
+}
+
+void TestExpBollette::editsReachTheFileNotTheArchive()
+{
+    Fixture fx;
+    writeBills(fx, smallArchive());
+    const QByteArray before = fx.readFile("Bollette.pro");
+    runExport(fx, [&](QWidget *w) {
+        QTableView *g = grid(w);
+        const QModelIndex i = g->model()->index(2, column(g, "colNote"));
+        g->scrollTo(i);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(i).center());
+        QTest::keyClick(g, Qt::Key_F2);
+        auto *editor = g->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, " a & b ");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        clickExport(w);
+    });
+    QCOMPARE(fx.readFile("Bollette.xls"), smallArchiveFile("a &amp; b"));
+    QCOMPARE(fx.readFile("Bollette.pro"), before);
+    QCOMPARE(fx.rec->opened, QStringList({fx.path("Bollette.xls")}));
+}
+
+void TestExpBollette::help()
+{
+    Fixture fx;
+    QString title, text;
+    fx.rec->modalScripts.enqueue([&](QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdGuida")); });
+    fx.rec->modalScripts.enqueue([&](QWidget *guida) {
+        title = guida->findChild<QLabel *>("lblTitolo")->text();
+        text = guida->findChild<QPlainTextEdit *>("txtGuida")->toPlainText();
+    });
+    TestSupport::click(bills()->findChild<ClickImage *>("btnEsporta"));
+    QCOMPARE(title, QString("Esportazione archivio bollette in Microsoft Excel."));
+    const QStringList paragraphs = text.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+    QCOMPARE(paragraphs.size(), 3);
+    QVERIFY(paragraphs.at(0).startsWith("Il pulsante Esporta archivio consente di esportare le schede delle bollette "
+                                        "in un foglio di lavoro di Microsoft Excel"));
+    QVERIFY(paragraphs.at(1).startsWith("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare "
+                                        "clic sull'icona di Excel."));
+    QVERIFY(paragraphs.at(2).startsWith("A questo punto è sufficiente salvare il file sul proprio disco fisso "
+                                        "assegnandogli un nome qualsiasi."));
+}
+
+QTEST_MAIN(TestExpBollette)
+#include "tst_expbollette.moc"

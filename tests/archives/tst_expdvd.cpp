@@ -1,0 +1,312 @@
+// The DVD export window, opened from the DVD window and driven as the user drives it; DVD.xls
+// checked byte for byte.
+#include "DVDFixture.h"
+#include "core/ExportGridModel.h"
+#include "widgets/ClickImage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
+#include <functional>
+
+using namespace DVDFixture;
+using TestSupport::Fixture;
+
+namespace {
+
+const QString kFirstQuestion = QStringLiteral(
+    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede "
+    "presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+const QString kSuccessQuestion = QStringLiteral(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+
+// Opens the export from the DVD window's command, running `script` while it is shown.
+void runExport(Fixture &fx, std::function<void(QWidget *)> script)
+{
+    fx.rec->modalScripts.enqueue(std::move(script));
+    TestSupport::click(dvdWindow()->findChild<ClickImage *>("cmdEsporta"));
+}
+
+QTableView *grid(QWidget *w) { return w->findChild<QTableView *>("grdRecords"); }
+
+int column(QTableView *g, const char *component)
+{
+    for (int c = 0; c < g->model()->columnCount(); ++c)
+        if (g->model()->headerData(c, Qt::Horizontal, ExportGridModel::ComponentRole).toString() ==
+            QLatin1String(component))
+            return c;
+    return -1;
+}
+
+QString cellText(QTableView *g, int row, const char *component)
+{
+    return g->model()->index(row, column(g, component)).data().toString();
+}
+
+void clickCell(QTableView *g, int row, const char *component)
+{
+    const QModelIndex i = g->model()->index(row, column(g, component));
+    g->scrollTo(i);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(i).center());
+}
+
+void clickExport(QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdEsporta")); }
+
+// The grid's columns: component, grid header, grid width, editable, header and width in the file.
+struct Col {
+    const char *component;
+    QString header;
+    int width;
+    bool editable;
+    QByteArray fileHeader;  // Windows-1252, as in the file
+    int fileWidth;
+};
+const QList<Col> &columns()
+{
+    static const QList<Col> c = {
+        {"colTitolo", "Titolo DVD", 350, false, "Titolo DVD", 350},
+        {"colCodice", "Codice identificativo", 200, false, "Codice identificativo", 250},
+        {"colScaffale", "Scaffale", 200, false, "Scaffale", 250},
+        {"colRegia", "Regia", 250, true, "Regia", 250},
+        {"colNazione", "Nazione", 250, true, "Nazione", 250},
+        {"colProtagonista", "Protagonista", 250, false, "Protagonista", 250},
+        // The one header that differs between the grid and the file.
+        {"colAnno", "Anno pubblicazione", 180, false, "Anno", 150},
+        {"colDurata", "Durata", 200, false, "Durata", 200},
+        {"colGenere", "Genere", 250, false, "Genere", 250},
+        {"colGiudizio", "Giudizio", 250, true, "Giudizio", 250},
+        {"colDistribuzione", "Distribuzione", 250, false, "Distribuzione", 250},
+        {"colSceneggiatura", "Sceneggiatura", 250, true, "Sceneggiatura", 250},
+        {"colCollana", "Collana", 250, false, "Collana", 250},
+        {"colPrezzo", "Prezzo", 200, false, "Prezzo", 200},
+        {"colCast", "Cast", 300, false, "Cast", 350},
+        {"colContenuti", "Contenuti", 300, false, "Contenuti", 350},
+        {"colOriginale", "Titolo originale", 300, true, "Titolo originale", 300},
+        {"colLingua", "Lingua originale", 250, true, "Lingua originale", 250},
+        {"colAltreLingue", "Altre lingue", 300, true, "Altre lingue", 300},
+        {"colSottotitoli", "Sottotitoli", 250, false, "Sottotitoli", 250},
+        {"colPremi", "Premi", 250, true, "Premi", 250},
+        {"colNote", "Note", 300, true, "Note", 250},
+        {"colAnnullata", "Scheda annullata", 120, true, "Scheda annullata", 150},
+    };
+    return c;
+}
+
+// The file's pieces, written out here in full.
+QByteArray head()
+{
+    return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">"
+           "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+           "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
+           "<x:Name>Riepilogo DVD</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane>"
+           "<x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
+           "<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
+           "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet>"
+           "</x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
+}
+
+const QByteArray kText = " sdnum=\"1040;0;@\">";
+
+QByteArray headerRow()
+{
+    QByteArray r = "<tr>";
+    for (const Col &c : columns())
+        r += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(c.fileWidth) +
+             kText + c.fileHeader + "</td>";
+    return r + "</tr>";
+}
+
+QByteArray dataRow(const QList<QByteArray> &cells)
+{
+    QByteArray r = "<tr>";
+    for (const QByteArray &c : cells)
+        r += "<td style=\"text-align: left;\"" + kText + c + "</td>";
+    return r + "</tr>";
+}
+
+const QByteArray kTail = "</table></body></html>";
+
+// A lent DVD with every field filled, a void card with characters that HTML would read, and a
+// card with a title only and no flag at all.
+QList<Card> smallArchive()
+{
+    Card noFlag = dvd({{"Titolo", "Solo titolo"}});
+    noFlag.setText("Annullata", QString());
+    return {
+        dvd({{"Titolo", " La vita è bella "}, {"Codice", "DVD-001"}, {"Scaffale", "A2"},
+             {"Regia", "Roberto Benigni"}, {"Nazione", "Italia"}, {"Protagonista", "Roberto Benigni"},
+             {"Anno", "1997"}, {"Durata", "116 min"}, {"Genere", "Tragicommedia"}, {"Giudizio", "Capolavoro"},
+             {"Distribuzione", "Cecchi Gori"}, {"Sceneggiatura", "Cerami"}, {"Collana", "Oscar"},
+             {"Prezzo", QStringLiteral("9,90 €")}, {"Cast", "Benigni, Braschi"}, {"Contenuti", "Una favola"},
+             {"Originale", "La vita è bella"}, {"Lingua", "Italiano"}, {"AltreLingue", "Inglese"},
+             {"Sottotitoli", "Inglese"}, {"Premi", "3 Oscar"}, {"Note", QStringLiteral("Più copie")},
+             {"Prestato", "Anna Bianchi"}, {"Scadenza", "01/03/2026"}, {"File01", "/home/film/a.pdf"},
+             {"Desc01", "scheda"}}),
+        dvd({{"Titolo", "Tom & Jerry <il film>"}, {"Codice", "A&B"}, {"Cast", "<Tom> & <Jerry>"},
+             {"Note", "x > y"}, {"Annullata", QStringLiteral("Sì")}}),
+        noFlag,
+    };
+}
+
+QByteArray smallArchiveFile(const QByteArray &thirdNotes = QByteArray())
+{
+    QList<QByteArray> second(23), third(23);
+    second[0] = "Tom &amp; Jerry &lt;il film&gt;";
+    second[1] = "A&amp;B";
+    second[14] = "&lt;Tom&gt; &amp; &lt;Jerry&gt;";
+    second[21] = "x &gt; y";
+    second[22] = "S\xec";
+    third[0] = "Solo titolo";
+    third[21] = thirdNotes;
+    return head() + headerRow() +
+           dataRow({"La vita \xe8 bella", "DVD-001", "A2", "Roberto Benigni", "Italia", "Roberto Benigni", "1997",
+                    "116 min", "Tragicommedia", "Capolavoro", "Cecchi Gori", "Cerami", "Oscar", "9,90 \x80",
+                    "Benigni, Braschi", "Una favola", "La vita \xe8 bella", "Italiano", "Inglese", "Inglese",
+                    "3 Oscar", "Pi\xf9 copie", "No"}) +
+           dataRow(second) + dataRow(third) + kTail;
+}
+
+}  // namespace
+
+class TestExpDVD : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void windowAndGrid();
+    void gridContents();
+    void emptyArchive();
+    void fileIsByteExact();
+    void editsReachTheFileNotTheArchive();
+    void help();
+};
+
+void TestExpDVD::initTestCase() { QVERIFY(dvdWindow()); }
+
+void TestExpDVD::windowAndGrid()
+{
+    Fixture fx;
+    runExport(fx, [&](QWidget *w) {
+        QCOMPARE(w->objectName(), QString("frmExpDVD"));
+        QCOMPARE(w->windowTitle(), QString(" Esporta archivio DVD in Microsoft Excel"));
+        QCOMPARE(w->parentWidget(), dvdWindow());
+        QCOMPARE(w->findChild<QLabel *>("panInfo")->text(), QString("Esportazione archivio in Microsoft Excel."));
+        QTableView *g = grid(w);
+        QCOMPARE(g->model()->columnCount(), 24);
+        QCOMPARE(g->verticalHeader()->defaultSectionSize(), 21);
+        QVERIFY(g->alternatingRowColors());
+        QCOMPARE(g->model()->headerData(0, Qt::Horizontal).toString(), QString("N."));
+        QCOMPARE(g->columnWidth(0), 60);
+        for (int i = 0; i < columns().size(); ++i) {
+            const Col &c = columns().at(i);
+            QCOMPARE(column(g, c.component), i + 1);
+            QCOMPARE(g->model()->headerData(i + 1, Qt::Horizontal).toString(), c.header);
+            QCOMPARE(g->columnWidth(i + 1), c.width);
+        }
+        TestSupport::click(w->findChild<QWidget *>("cmdEsci"));
+        QVERIFY(!w->isVisible());
+    });
+    QCOMPARE(fx.rec->modalWindows, QStringList({"frmExpDVD"}));
+}
+
+void TestExpDVD::gridContents()
+{
+    Fixture fx;
+    writeDVDs(fx, smallArchive());
+    runExport(fx, [&](QWidget *w) {
+        QTableView *g = grid(w);
+        // Every card, void ones included; the loan and the attachments are not shown.
+        QCOMPARE(g->model()->rowCount(), 3);
+        QCOMPARE(cellText(g, 2, "colNum"), QString("3"));
+        QCOMPARE(cellText(g, 0, "colTitolo"), QStringLiteral("La vita è bella"));
+        QCOMPARE(cellText(g, 0, "colAnno"), QString("1997"));
+        QCOMPARE(cellText(g, 0, "colPrezzo"), QStringLiteral("9,90 €"));
+        QCOMPARE(cellText(g, 0, "colAnnullata"), QString("No"));
+        QCOMPARE(cellText(g, 1, "colAnnullata"), QStringLiteral("Sì"));
+        QCOMPARE(cellText(g, 1, "colTitolo"), QString("Tom & Jerry <il film>"));
+        QCOMPARE(cellText(g, 2, "colAnnullata"), QString());
+        for (const Col &c : columns())
+            QCOMPARE(bool(g->model()->index(0, column(g, c.component)).flags() & Qt::ItemIsEditable), c.editable);
+        QVERIFY(!(g->model()->index(0, 0).flags() & Qt::ItemIsEditable));
+    });
+}
+
+void TestExpDVD::emptyArchive()
+{
+    Fixture fx;
+    runExport(fx, [&](QWidget *w) {
+        QCOMPARE(grid(w)->model()->rowCount(), 0);
+        clickExport(w);
+    });
+    QCOMPARE(QFileInfo(fx.path("DVD.pro")).size(), 0);
+    QCOMPARE(fx.readFile("DVD.xls"), head() + headerRow() + kTail);
+}
+
+void TestExpDVD::fileIsByteExact()
+{
+    Fixture fx;
+    writeDVDs(fx, smallArchive());
+    fx.writeFile("DVD.xls", QByteArray(50000, 'x'));  // an earlier export is overwritten
+    runExport(fx, [&](QWidget *w) { clickExport(w); });
+    // "&", "<" and ">" in a cell are written as entities: the sheet shows them as typed.
+    QCOMPARE(fx.readFile("DVD.xls"), smallArchiveFile());
+    QCOMPARE(fx.rec->messages.size(), 2);
+    QCOMPARE(fx.rec->messages.at(0).text, kFirstQuestion);
+    QCOMPARE(fx.rec->messages.at(1).text, kSuccessQuestion);
+    QCOMPARE(fx.rec->opened, QStringList({fx.path("DVD.xls")}));
+}
+
+void TestExpDVD::editsReachTheFileNotTheArchive()
+{
+    Fixture fx;
+    writeDVDs(fx, smallArchive());
+    const QByteArray archiveBefore = fx.readFile("DVD.pro");
+    runExport(fx, [&](QWidget *w) {
+        QTableView *g = grid(w);
+        clickCell(g, 2, "colNote");
+        QTest::keyClick(g, Qt::Key_F2);
+        auto *editor = g->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, " Rivedere & <ok> ");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(cellText(g, 2, "colNote"), QString(" Rivedere & <ok> "));
+        // The cast cannot be edited.
+        clickCell(g, 2, "colCast");
+        QTest::keyClick(g, Qt::Key_F2);
+        QTest::keyClicks(g, "xyz");
+        QCOMPARE(cellText(g, 2, "colCast"), QString());
+        clickExport(w);
+    });
+    QCOMPARE(fx.readFile("DVD.xls"), smallArchiveFile("Rivedere &amp; &lt;ok&gt;"));
+    QCOMPARE(fx.readFile("DVD.pro"), archiveBefore);
+}
+
+void TestExpDVD::help()
+{
+    Fixture fx;
+    QString title, text;
+    fx.rec->modalScripts.enqueue([&](QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdGuida")); });
+    fx.rec->modalScripts.enqueue([&](QWidget *guida) {
+        title = guida->findChild<QLabel *>("lblTitolo")->text();
+        text = guida->findChild<QPlainTextEdit *>("txtGuida")->toPlainText();
+    });
+    TestSupport::click(dvdWindow()->findChild<ClickImage *>("cmdEsporta"));
+    QCOMPARE(fx.rec->modalWindows, QStringList({"frmExpDVD", "frmGuida"}));
+    QCOMPARE(title, QString("Esportazione archivio DVD in Microsoft Excel."));
+    const QStringList paragraphs = text.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+    QCOMPARE(paragraphs.size(), 3);
+    QVERIFY(paragraphs.at(0).startsWith(
+        "Il pulsante Esporta archivio consente di esportare l'archivio dei DVD in un foglio di lavoro"));
+    QVERIFY(paragraphs.at(1).startsWith("Dopo aver aperto la finestra contenente la griglia dei dati"));
+    QVERIFY(paragraphs.at(2).startsWith("A questo punto è sufficiente salvare il file sul proprio disco fisso"));
+}
+
+QTEST_MAIN(TestExpDVD)
+#include "tst_expdvd.moc"

@@ -1,0 +1,307 @@
+// The events export window, opened from the events window and driven as the user drives it.
+#include "EventsFixture.h"
+#include "archives/events/ExpRegistro.h"
+#include "core/ExportGridModel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
+#include <functional>
+
+using namespace EventsFixture;
+using TestSupport::Fixture;
+
+namespace {
+
+const QString kFirstQuestion = QStringLiteral(
+    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede "
+    "presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+const QString kSuccessQuestion = QStringLiteral(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+const QString kFailure = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di "
+    "Excel non sia già aperto.");
+
+// Opens the export from the events window's command, running `script` while it is shown.
+void runExport(Fixture &fx, std::function<void(QWidget *)> script)
+{
+    fx.rec->modalScripts.enqueue(std::move(script));
+    TestSupport::click(eventsWindow()->findChild<QWidget *>("cmdEsporta"));
+}
+
+QTableView *grid(QWidget *w) { return w->findChild<QTableView *>("grdRecords"); }
+
+int column(QTableView *g, const char *component)
+{
+    for (int c = 0; c < g->model()->columnCount(); ++c)
+        if (g->model()->headerData(c, Qt::Horizontal, ExportGridModel::ComponentRole).toString() ==
+            QLatin1String(component))
+            return c;
+    return -1;
+}
+
+QString cellText(QTableView *g, int row, const char *component)
+{
+    return g->model()->index(row, column(g, component)).data().toString();
+}
+
+QStringList texts(const Fixture &fx)
+{
+    QStringList t;
+    for (const auto &m : fx.rec->messages)
+        t.append(m.text);
+    return t;
+}
+
+void clickExport(QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdEsporta")); }
+
+// The file's pieces, written out here in full.
+QByteArray head()
+{
+    return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">"
+           "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+           "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
+           "<x:Name>Riepilogo Eventi</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane>"
+           "<x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
+           "<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
+           "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet>"
+           "</x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
+}
+
+QByteArray headerRow()
+{
+    const QList<QPair<QByteArray, int>> h = {
+        {"Nome evento", 250}, {"Tipologia", 250}, {"Materie trattate", 350}, {"Relatori", 350},
+        {"Inizio", 250}, {"Fine", 250}, {"Sede", 250}, {"Indirizzo", 250}, {"Organizzatore", 250},
+        {"Recapito organizzatore", 200}, {"Contatto per info", 250}, {"Recapito contatto", 200},
+        {"Collaboratori", 350}, {"Criteri ammissione", 350}, {"Modalit\xe0 pagamento", 250},
+        {"Quota partecipazione", 200}, {"Intestatario C/C", 250}, {"IBAN", 250}, {"Banca d'appoggio", 250},
+        {"Anticipo", 200}, {"Note", 300}, {"Termine adesione", 200}, {"N. totale posti", 180},
+        {"Al completo", 120}};
+    QByteArray r = "<tr>";
+    for (const auto &c : h)
+        r += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(c.second) +
+             " sdnum=\"1040;0;@\">" + c.first + "</td>";
+    return r + "</tr>";
+}
+
+QByteArray dataRow(const QList<QByteArray> &cells)
+{
+    QByteArray r = "<tr>";
+    for (const QByteArray &c : cells)
+        r += "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + c + "</td>";
+    return r + "</tr>";
+}
+
+const QByteArray kTail = "</table></body></html>";
+
+// An event with every exported field filled and attachments, and one with a title only.
+QList<Card> smallArchive()
+{
+    return {
+        eventCard({{"Titolo", "Convegno"}, {"Tipologia", "Culturale"}, {"Materie", "Storia"},
+                   {"Relatori", "Neri"}, {"DataInizio", "20/04/2026"}, {"OraInizio", "09:30"},
+                   {"DataFine", "21/04/2026"}, {"OraFine", "18"}, {"Sede", "Palazzo"}, {"Indirizzo", "Piazza 1"},
+                   {"Organizzatore", "Pro Loco"}, {"RecapitoOrg", "051 1"}, {"Contatto", "Anna"},
+                   {"RecapitoCon", "333 2"}, {"Collaboratori", "Volontari"}, {"Criteri", "Soci"},
+                   {"Pagamento", "Bonifico"}, {"Quota", "25,50"}, {"Intestatario", "Pro Loco"},
+                   {"Iban", "IT60X"}, {"Banca", "Banca A"}, {"Anticipo", "10,00"}, {"Note", QStringLiteral("Più € per i non soci")},
+                   {"DataSca", "10/04/2026"}, {"Posti", "120"}, {"Completo", QStringLiteral("Sì")},
+                   {"File01", "/doc/programma.pdf"}, {"Desc01", "programma"}}),
+        eventCard({{"Titolo", "Cena & <vino> al \"Bue\""}}),
+    };
+}
+
+QByteArray smallArchiveFile()
+{
+    QList<QByteArray> second;
+    for (int i = 0; i < 24; ++i)
+        second.append(QByteArray());
+    second[0] = "Cena &amp; &lt;vino&gt; al \"Bue\"";
+    // The merged columns of an event without dates or times, trimmed.
+    second[4] = "Data:  - Ora:";
+    second[5] = "Data:  - Ora:";
+    return head() + headerRow() +
+           dataRow({"Convegno", "Culturale", "Storia", "Neri", "Data: 20/04/2026 - Ora: 09:30",
+                    "Data: 21/04/2026 - Ora: 18", "Palazzo", "Piazza 1", "Pro Loco", "051 1", "Anna", "333 2",
+                    "Volontari", "Soci", "Bonifico", "25,50", "Pro Loco", "IT60X", "Banca A", "10,00",
+                    "Pi\xf9 \x80 per i non soci", "10/04/2026", "120", "S\xec"}) +
+           dataRow(second) + kTail;
+}
+
+}  // namespace
+
+class TestExpRegistro : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void windowAndGrid();
+    void gridContents();
+    void fileIsByteExact();
+    void emptyArchive();
+    void noToTheFirstQuestion();
+    void failedWrite();
+    void editsReachTheFileNotTheArchive();
+    void help();
+};
+
+void TestExpRegistro::initTestCase() { QVERIFY(eventsWindow()); }
+
+void TestExpRegistro::windowAndGrid()
+{
+    Fixture fx;
+    runExport(fx, [&](QWidget *w) {
+        QCOMPARE(w->objectName(), QString("frmExpRegistro"));
+        QCOMPARE(w->windowTitle(), QString(" Esporta archivio eventi in Microsoft Excel"));
+        QCOMPARE(w->parentWidget(), eventsWindow());
+        QCOMPARE(w->findChild<QLabel *>("panInfo")->text(), QString("Esportazione archivio in Microsoft Excel."));
+        QTableView *g = grid(w);
+        QCOMPARE(g->model()->columnCount(), 25);
+        const QList<std::tuple<const char *, const char *, int>> columns = {
+            {"colNum", "N.", 60}, {"colTitolo", "Nome evento", 250}, {"colMaterie", "Materie trattate", 300},
+            {"colInizio", "Inizio", 250}, {"colFine", "Fine", 250},
+            {"colRecapitoOrg", "Recapito organizzatore", 200}, {"colPagamento", "Modalità pagamento", 250},
+            {"colQuota", "Quota partecipazione", 180}, {"colIntestatario", "Intestatario C/C", 250},
+            {"colBanca", "Banca d'appoggio", 250}, {"colAnticipo", "Anticipo", 180}, {"colNote", "Note", 300},
+            {"colDataSca", "Termine adesione", 200}, {"colPosti", "N. totale posti", 180},
+            {"colCompleto", "Al completo", 100}};
+        for (const auto &[name, header, width] : columns) {
+            const int c = column(g, name);
+            QVERIFY2(c >= 0, name);
+            QCOMPARE(g->model()->headerData(c, Qt::Horizontal).toString(), QString::fromUtf8(header));
+            QCOMPARE(g->columnWidth(c), width);
+        }
+        QCOMPARE(column(g, "colTitolo"), 1);
+        QCOMPARE(column(g, "colCompleto"), 24);
+        TestSupport::click(w->findChild<QWidget *>("cmdEsci"));
+        QVERIFY(!w->isVisible());
+    });
+    QCOMPARE(fx.rec->modalWindows, QStringList({"frmExpRegistro"}));
+}
+
+void TestExpRegistro::gridContents()
+{
+    Fixture fx;
+    writeEvents(fx, smallArchive());
+    runExport(fx, [&](QWidget *w) {
+        QTableView *g = grid(w);
+        QCOMPARE(g->model()->rowCount(), 2);
+        QCOMPARE(cellText(g, 1, "colNum"), QString("2"));
+        QCOMPARE(cellText(g, 0, "colInizio"), QString("Data: 20/04/2026 - Ora: 09:30"));
+        QCOMPARE(cellText(g, 0, "colFine"), QString("Data: 21/04/2026 - Ora: 18"));
+        // The two fixed parts, joined with nothing between them, as the grid shows them.
+        QCOMPARE(cellText(g, 1, "colFine"), QString("Data:  - Ora: "));
+        QCOMPARE(cellText(g, 0, "colCompleto"), QStringLiteral("Sì"));
+        QCOMPARE(cellText(g, 1, "colCompleto"), QString());
+        QCOMPARE(cellText(g, 0, "colNote"), QStringLiteral("Più € per i non soci"));
+        const auto editable = [&](const char *c) { return bool(g->model()->index(0, column(g, c)).flags() & Qt::ItemIsEditable); };
+        for (const char *c : {"colRelatori", "colInizio", "colRecapitoOrg", "colCriteri", "colIban", "colBanca",
+                              "colAnticipo", "colNote", "colPosti", "colCompleto"})
+            QVERIFY2(editable(c), c);
+        for (const char *c : {"colNum", "colTitolo", "colTipologia", "colMaterie", "colFine", "colSede",
+                              "colIndirizzo", "colOrganizzatore", "colContatto", "colRecapitoCon",
+                              "colCollaboratori", "colPagamento", "colQuota", "colIntestatario", "colDataSca"})
+            QVERIFY2(!editable(c), c);
+    });
+}
+
+void TestExpRegistro::fileIsByteExact()
+{
+    Fixture fx;
+    writeEvents(fx, smallArchive());
+    fx.writeFile("Riepilogo_Eventi.xls", QByteArray(40000, 'x'));
+    runExport(fx, [&](QWidget *w) { clickExport(w); });
+    QCOMPARE(fx.readFile("Riepilogo_Eventi.xls"), smallArchiveFile());
+    QCOMPARE(texts(fx), QStringList({kFirstQuestion, kSuccessQuestion}));
+    QCOMPARE(fx.rec->opened, QStringList({fx.path("Riepilogo_Eventi.xls")}));
+}
+
+void TestExpRegistro::emptyArchive()
+{
+    Fixture fx;
+    runExport(fx, [&](QWidget *w) {
+        QCOMPARE(grid(w)->model()->rowCount(), 0);
+        clickExport(w);
+    });
+    QCOMPARE(QFileInfo(fx.path("Eventi.pro")).size(), 0);
+    QCOMPARE(fx.readFile("Riepilogo_Eventi.xls"), head() + headerRow() + kTail);
+}
+
+void TestExpRegistro::noToTheFirstQuestion()
+{
+    Fixture fx;
+    writeEvents(fx, smallArchive());
+    fx.rec->answers.enqueue(Platform::MsgAnswer::No);
+    runExport(fx, [&](QWidget *w) { clickExport(w); });
+    QVERIFY(!QFile::exists(fx.path("Riepilogo_Eventi.xls")));
+    QCOMPARE(texts(fx), QStringList({kFirstQuestion}));
+}
+
+void TestExpRegistro::failedWrite()
+{
+    Fixture fx;
+    writeEvents(fx, smallArchive());
+    QDir(fx.dir.path()).mkdir("Riepilogo_Eventi.xls");
+    runExport(fx, [&](QWidget *w) { clickExport(w); });
+    QCOMPARE(texts(fx), QStringList({kFirstQuestion, kFailure}));
+    QCOMPARE(fx.rec->messages.last().kind, Platform::MsgKind::Plain);
+    QVERIFY(fx.rec->opened.isEmpty());
+}
+
+void TestExpRegistro::editsReachTheFileNotTheArchive()
+{
+    Fixture fx;
+    writeEvents(fx, smallArchive());
+    const QByteArray archiveBefore = fx.readFile("Eventi.pro");
+    runExport(fx, [&](QWidget *w) {
+        QTableView *g = grid(w);
+        const QModelIndex i = g->model()->index(1, column(g, "colInizio"));
+        g->scrollTo(i);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(i).center());
+        QTest::keyClick(g, Qt::Key_F2);
+        auto *editor = g->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, " Data: 01/09/2026 - Ora: 21 ");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        clickExport(w);
+    });
+    QByteArray expected = smallArchiveFile();
+    expected.replace("Data:  - Ora:</td><td style=\"text-align: left;\" sdnum=\"1040;0;@\">Data:  - Ora:",
+                     "Data: 01/09/2026 - Ora: 21</td><td style=\"text-align: left;\" sdnum=\"1040;0;@\">Data:  - Ora:");
+    QCOMPARE(fx.readFile("Riepilogo_Eventi.xls"), expected);
+    QCOMPARE(fx.readFile("Eventi.pro"), archiveBefore);
+}
+
+void TestExpRegistro::help()
+{
+    Fixture fx;
+    QString title, text;
+    runExport(fx, [&](QWidget *w) {
+        fx.rec->modalScripts.enqueue([&](QWidget *viewer) {
+            title = viewer->findChild<QLabel *>("lblTitolo")->text();
+            text = viewer->findChild<QPlainTextEdit *>("txtGuida")->toPlainText();
+        });
+        TestSupport::click(w->findChild<QWidget *>("cmdGuida"));
+    });
+    QCOMPARE(fx.rec->modalWindows, QStringList({"frmExpRegistro", "frmGuida"}));
+    QCOMPARE(title, QString("Esportazione archivio eventi in Microsoft Excel."));
+    const QStringList paragraphs = text.split("\n\n");
+    QCOMPARE(paragraphs.size(), 3);
+    QVERIFY(paragraphs[0].startsWith("Il pulsante Esporta archivio consente di esportare le schede degli eventi "
+                                     "in un foglio di lavoro di Microsoft Excel"));
+    QVERIFY(paragraphs[1].startsWith("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare "
+                                     "clic sull'icona di Excel"));
+    QCOMPARE(paragraphs[2],
+             QStringLiteral("A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un "
+                            "nome qualsiasi."));
+}
+
+QTEST_MAIN(TestExpRegistro)
+#include "tst_expregistro.moc"
