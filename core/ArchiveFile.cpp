@@ -2,11 +2,16 @@
 
 #include "core/Environment.h"
 
-#include <QElapsedTimer>
-#include <QThread>
+#include <QDeadlineTimer>
 
 #include <cerrno>
-#include <sys/file.h>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -14,6 +19,101 @@ namespace {
 int g_lockWaitMs = 5000;
 // Cards read at once by a scan.
 constexpr int kScanChunkCards = 256;
+
+// The locks are taken on two bytes far beyond any card (a lock may lie past the end of a file):
+// the archive byte, shared by readers and held alone by a writer, and the turnstile, which a
+// writer holds while it waits for the archive byte and readers pass through on their way in.
+// So a writer that waits is not starved by a stream of readers. They are open-file-description
+// locks: two openings of one file conflict within one process as across processes, and closing
+// the file releases them.
+constexpr off_t kArchiveByte = off_t(1) << 62;
+constexpr off_t kTurnstileByte = kArchiveByte + 1;
+
+int setLock(int fd, short type, off_t byte, bool wait)
+{
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = byte;
+    fl.l_len = 1;
+    return ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &fl);
+}
+
+void unlock(int fd, off_t byte) { setLock(fd, F_UNLCK, byte, false); }
+
+// Whether another opening holds `byte` in a way that conflicts with `type`.
+bool heldByOther(int fd, short type, off_t byte)
+{
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = byte;
+    fl.l_len = 1;
+    return ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+}
+
+enum class Taken { Yes, Busy, Failed };
+
+// Takes a lock at once when it is free; otherwise waits for it, asleep, until `deadline`. There
+// is no timed form of the blocking lock, so the wait runs in a helper thread on a duplicate of
+// the descriptor (the same open file description, hence the same lock). When the time is up
+// the helper is left behind: the caller must close the file then, and the lock, if it is
+// granted later, goes when the helper closes the last descriptor.
+Taken take(int fd, short type, off_t byte, const QDeadlineTimer &deadline, int *error)
+{
+    if (setLock(fd, type, byte, false) == 0)
+        return Taken::Yes;
+    if (errno != EAGAIN && errno != EACCES && errno != EINTR) {
+        *error = errno;
+        return Taken::Failed;
+    }
+    const qint64 ms = deadline.remainingTime();
+    if (ms == 0)
+        return Taken::Busy;
+
+    struct Waiter {
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool done = false;
+        bool abandoned = false;
+        int rc = -1;
+        int error = 0;
+        int fd = -1;
+    };
+    auto w = std::make_shared<Waiter>();
+    w->fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (w->fd < 0) {
+        *error = errno;
+        return Taken::Failed;
+    }
+    std::thread([w, type, byte] {
+        int rc;
+        int err;
+        do {
+            rc = setLock(w->fd, type, byte, true);
+            err = errno;
+        } while (rc != 0 && err == EINTR);
+        std::lock_guard<std::mutex> g(w->mutex);
+        w->done = true;
+        w->rc = rc;
+        w->error = err;
+        if (w->abandoned)
+            ::close(w->fd);
+        w->cv.notify_all();
+    }).detach();
+    std::unique_lock<std::mutex> g(w->mutex);
+    if (w->cv.wait_for(g, std::chrono::milliseconds(ms), [&] { return w->done; })) {
+        ::close(w->fd);
+        if (w->rc == 0)
+            return Taken::Yes;
+        *error = w->error;
+        return Taken::Failed;
+    }
+    w->abandoned = true;
+    return Taken::Busy;
+}
 }  // namespace
 
 ArchiveFile::ArchiveFile(const CardLayout &layout, const QString &path)
@@ -40,24 +140,50 @@ bool ArchiveFile::fail(const QString &what)
     return false;
 }
 
+bool ArchiveFile::failErrno(const QString &what, int err)
+{
+    m_error = what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err));
+    return false;
+}
+
 bool ArchiveFile::lock(bool exclusive)
 {
     const int fd = m_file.handle();
-    QElapsedTimer t;
-    t.start();
-    for (;;) {
-        if (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0)
-            return true;
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            m_error = QStringLiteral("lock failed");
-            return false;
-        }
-        if (t.elapsed() >= g_lockWaitMs) {
-            m_error = QStringLiteral("archive in use");
-            return false;
-        }
-        QThread::msleep(20);
+    const QDeadlineTimer deadline(g_lockWaitMs);
+    const short type = exclusive ? F_WRLCK : F_RDLCK;
+    int err = 0;
+    // Through the turnstile (a writer keeps it while it waits), then the archive byte.
+    Taken t = take(fd, type, kTurnstileByte, deadline, &err);
+    if (t == Taken::Yes) {
+        t = take(fd, type, kArchiveByte, deadline, &err);
+        unlock(fd, kTurnstileByte);
     }
+    if (t == Taken::Failed)
+        return failErrno(QStringLiteral("lock failed"), err);
+    if (t == Taken::Busy) {
+        m_error = QStringLiteral("archive in use");
+        return false;
+    }
+    m_exclusive = exclusive;
+    return true;
+}
+
+// Between two chunks of a scan for reading: when a writer waits, the scan lets go of the archive
+// and queues behind the writer; the cards it reads next are read whole after the writer's card.
+bool ArchiveFile::yieldToWriter()
+{
+    const int fd = m_file.handle();
+    if (m_exclusive || !heldByOther(fd, F_RDLCK, kTurnstileByte))
+        return true;
+    unlock(fd, kArchiveByte);
+    if (!lock(false)) {
+        // A lock given up on may still be granted to this opening later: the file goes.
+        const QString error = m_error;
+        m_file.close();
+        m_error = error;
+        return false;
+    }
+    return true;
 }
 
 bool ArchiveFile::open(Access access)
@@ -76,7 +202,9 @@ bool ArchiveFile::open(Access access)
         }
         create.close();
     }
-    if (!m_file.open(write ? QIODevice::ReadWrite : QIODevice::ReadOnly))
+    // Unbuffered: every read and write reaches the file at once, where its outcome is seen, and
+    // nothing read before another copy's write is served from a buffer after it.
+    if (!m_file.open((write ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered))
         return fail(QStringLiteral("open"));
     if (!lock(write)) {
         m_file.close();
@@ -100,8 +228,7 @@ void ArchiveFile::close()
 {
     if (!m_file.isOpen())
         return;
-    m_file.flush();
-    ::flock(m_file.handle(), LOCK_UN);
+    unlock(m_file.handle(), kArchiveByte);
     m_file.close();
 }
 
@@ -110,6 +237,40 @@ int ArchiveFile::count() const
     if (!m_file.isOpen())
         return 0;
     return int(m_file.size() / m_layout.size());
+}
+
+bool ArchiveFile::readAt(qint64 pos, char *data, qint64 size)
+{
+    const int fd = m_file.handle();
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, data + done, size_t(size - done), off_t(pos + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return failErrno(QStringLiteral("read"), errno);
+        if (n == 0) {
+            m_error = QStringLiteral("read: the archive ended before the card");
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+bool ArchiveFile::writeAt(qint64 pos, const char *data, qint64 size)
+{
+    const int fd = m_file.handle();
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(fd, data + done, size_t(size - done), off_t(pos + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return failErrno(QStringLiteral("write"), n < 0 ? errno : EIO);
+        done += n;
+    }
+    return true;
 }
 
 bool ArchiveFile::read(int p, Card &out)
@@ -121,11 +282,9 @@ bool ArchiveFile::read(int p, Card &out)
         return false;
     }
     const qint64 size = m_layout.size();
-    if (!m_file.seek(qint64(p) * size))
-        return fail(QStringLiteral("seek"));
-    const QByteArray data = m_file.read(size);
-    if (data.size() != size)
-        return fail(QStringLiteral("read"));
+    QByteArray data(size, Qt::Uninitialized);
+    if (!readAt(qint64(p) * size, data.data(), size))
+        return false;
     out.setBytes(data);
     return true;
 }
@@ -139,10 +298,18 @@ bool ArchiveFile::update(int p, const Card &card)
         return false;
     }
     const qint64 size = m_layout.size();
-    if (!m_file.seek(qint64(p) * size))
-        return fail(QStringLiteral("seek"));
-    if (m_file.write(card.bytes()) != size || !m_file.flush())
-        return fail(QStringLiteral("write"));
+    const qint64 at = qint64(p) * size;
+    QByteArray previous(size, Qt::Uninitialized);
+    if (!readAt(at, previous.data(), size))
+        return false;
+    if (!writeAt(at, card.bytes().constData(), size)) {
+        // Cut part way: the card's previous bytes go back where the new ones reached (a write
+        // that failed part way reaches no further than the same write of the old bytes does).
+        const QString error = m_error;
+        writeAt(at, previous.constData(), size);
+        m_error = error;
+        return false;
+    }
     return true;
 }
 
@@ -153,10 +320,16 @@ bool ArchiveFile::append(const Card &card, int *newPosition)
     // Under the lock the count is the file's true end; a trailing partial card is overwritten.
     const int n = count();
     const qint64 size = m_layout.size();
-    if (!m_file.seek(qint64(n) * size))
-        return fail(QStringLiteral("seek"));
-    if (m_file.write(card.bytes()) != size || !m_file.flush())
-        return fail(QStringLiteral("write"));
+    if (!writeAt(qint64(n) * size, card.bytes().constData(), size)) {
+        // Cut part way: what was written of the card is taken back, and the file ends after its
+        // last whole card.
+        const QString error = m_error;
+        if (::ftruncate(m_file.handle(), off_t(qint64(n) * size)) != 0) {
+            // The part stays; it is not a whole card, so it is never counted nor read.
+        }
+        m_error = error;
+        return false;
+    }
     if (newPosition)
         *newPosition = n + 1;
     return true;
@@ -168,15 +341,14 @@ bool ArchiveFile::scan(const std::function<bool(const CardView &, int)> &visit)
         return fail(QStringLiteral("read"));
     const int n = count();
     const qint64 size = m_layout.size();
-    if (!m_file.seek(0))
-        return fail(QStringLiteral("seek"));
     // One buffer for the whole scan: a fresh one per chunk costs a page fault per 4 KB read.
     QByteArray buffer(qint64(qMin(kScanChunkCards, qMax(n, 1))) * size, Qt::Uninitialized);
     for (int first = 0; first < n; first += kScanChunkCards) {
+        if (first > 0 && !yieldToWriter())
+            return false;
         const int cards = qMin(kScanChunkCards, n - first);
-        const qint64 want = qint64(cards) * size;
-        if (m_file.read(buffer.data(), want) != want)
-            return fail(QStringLiteral("read"));
+        if (!readAt(qint64(first) * size, buffer.data(), qint64(cards) * size))
+            return false;
         for (int i = 0; i < cards; ++i)
             if (!visit(CardView(&m_layout, buffer.constData() + qint64(i) * size), first + i))
                 return true;

@@ -5,6 +5,11 @@
 // open creates a missing file empty, and holds an advisory lock on the file until close, so that
 // two copies of the program on one archive never interleave their writes: an opening for
 // writing locks out every other opening, an opening for reading only other openings for writing.
+// The lock is waited for, asleep, up to lockWaitMs(); a writer that waits goes before the readers
+// that come after it, and a scan of an opening for reading lets such a writer through between
+// two chunks of cards (each card it visits is still read whole, under the lock).
+// A write that fails leaves the file as it was: an append cut part way is taken back, an update
+// cut part way puts the card's previous bytes back.
 // Every read and write is checked; a failure sets errorString() and returns false, and the
 // caller reports it.
 //
@@ -63,11 +68,16 @@ public:
 
 private:
     bool fail(const QString &what);
+    bool failErrno(const QString &what, int err);
     bool lock(bool exclusive);
+    bool yieldToWriter();
     bool writable();
+    bool readAt(qint64 pos, char *data, qint64 size);
+    bool writeAt(qint64 pos, const char *data, qint64 size);
 
     const CardLayout &m_layout;
     QString m_path;
     QFile m_file;
     QString m_error;
+    bool m_exclusive = false;
 };

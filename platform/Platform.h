@@ -121,6 +121,10 @@ void runSecondary(QWidget *owner)
 
 void terminate();
 void playSound(const QString &path);
+// Chooses Qt's FFmpeg media backend (unless the user chose one) before sound or the camera
+// first reach Qt Multimedia: its default GStreamer backend fails without plugins that nothing
+// installs. Called at program start and again before each first use.
+void chooseMediaBackend();
 void stopSound();
 QDateTime now();
 QString programDir();

@@ -61,11 +61,27 @@ private:
     bool m_pending = false;  // a file is loading and plays once loaded
 };
 
+}  // namespace
+
+// Qt's GStreamer media backend, its default on Linux, fails inside the player's constructor when
+// GStreamer's own plugins are not installed, which nothing in Qt's packages requires; its FFmpeg
+// backend needs only libraries that the package does require. It is chosen unless the user chose
+// a backend, before Qt's media layer starts (it reads the choice once).
+void chooseMediaBackend()
+{
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
+namespace {
+
 SoundPlayer *player(bool create)
 {
     static QPointer<SoundPlayer> p;
-    if (!p && create && QCoreApplication::instance())
+    if (!p && create && QCoreApplication::instance()) {
+        chooseMediaBackend();
         p = new SoundPlayer;
+    }
     return p;
 }
 
@@ -73,6 +89,12 @@ SoundPlayer *player(bool create)
 
 void DesktopServices::playSound(const QString &path)
 {
+    // A file that is not there plays nothing: no player is even started for it.
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable()) {
+        stopSound();
+        return;
+    }
     if (SoundPlayer *p = player(true))
         p->play(path);
 }

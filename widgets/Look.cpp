@@ -1,6 +1,7 @@
 #include "widgets/Look.h"
 
 #include "widgets/FieldRules.h"
+#include "platform/Platform.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -189,6 +190,7 @@ void setUpApplication()
         qWarning("Qt's Italian translation (qtbase_it) is not installed: Qt's own texts stay in English");
     substituteFonts();
     installButtonKeys();
+    Platform::chooseMediaBackend();
 }
 
 }  // namespace Look

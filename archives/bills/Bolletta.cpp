@@ -15,7 +15,6 @@
 #include "core/Amount.h"
 #include "core/DateText.h"
 #include "core/TextRules.h"
-#include "dialogs/DateField.h"
 #include "patterns/RecordParts.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/AmountField.h"
@@ -27,6 +26,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -54,9 +54,9 @@ const QList<RecordLayout::Field> kFields = {
     {"txtUfficio", "Ufficio e sportello:", 2, 2, 1, Kind::Edit},
     {"txtNote", "Note:", 2, 3, 1, Kind::Edit},
     {"chkPagato", "Pagato", 3, 0, 1, Kind::Check},
-    {"txtDataSca", "Data scadenza:", 3, 0, 2, Kind::Centred, "delDataSca"},
+    {"txtDataSca", "Data scadenza:", 3, 0, 2, Kind::Date, nullptr, "datasca"},
     {"txtPreavviso", "Giorni preavviso:", 3, 0, 1, Kind::Centred},
-    {"txtDataPag", "Data pagamento:", 3, 0, 2, Kind::Centred, "delDataPag"},
+    {"txtDataPag", "Data pagamento:", 3, 0, 2, Kind::Date, nullptr, "datapag"},
     {"txtTimbro", "Estremi timbro:", 3, 1, 1, Kind::Edit},
 };
 
@@ -86,10 +86,12 @@ const QList<RecordLayout::Command> kArrows = {
     {"cmdUltimo", "", "▶|", 0x00008B, "Visualizza l'ultima scheda in archivio."},
 };
 
-const QList<RecordLayout::Command> kFieldButtons = {
-    {"delDataSca", "", "✖", 0xB22222, "Cancella la data."},
-    {"delDataPag", "", "✖", 0xB22222, "Cancella la data."},
+// The clear icon beside each date field: its name and its field.
+const QList<QPair<const char *, const char *>> kClearIcons = {
+    {"delDataSca", "txtDataSca"},
+    {"delDataPag", "txtDataPag"},
 };
+const QString kClearHint = QStringLiteral("Cancella la data.");
 
 // --- the photograph's commands ---------------------------------------------------------------------
 
@@ -122,7 +124,6 @@ RecordLayout bollettaLayout()
     l.commands = kCommands;
     l.arrows = kArrows;
     l.arrowsAbove = true;
-    l.fieldButtons = kFieldButtons;
     return l;
 }
 
@@ -165,6 +166,8 @@ RecordConfig bollettaConfig()
         {"txtDataSca", kDateHint},
         {"txtDataPag", kDateHint},
     };
+    for (const auto &icon : kClearIcons)
+        c.hints.append({QString::fromLatin1(icon.first), kClearHint});
     for (const PhotoCommand &p : kPhotoCommands)
         c.hints.append({QString::fromLatin1(p.name), QString::fromUtf8(p.hint)});
     c.helpTitle = BolletteGuida::windowTitle();
@@ -210,6 +213,15 @@ void TfrmBolletta::FormCreate()
     if (auto *body = qobject_cast<QBoxLayout *>(container->layout()))
         body->insertWidget(0, photoPanel(container), 0, Qt::AlignTop);
 
+    // The clear icon of each date field, beside it (the date kind's own button would write today).
+    for (const auto &icon : kClearIcons) {
+        QWidget *field = findChild<QWidget *>(QLatin1String(icon.second));
+        auto *cell = qobject_cast<QGridLayout *>(field->parentWidget()->layout());
+        ClickImage *clear = RecordParts::makeCommand(field->parentWidget(), QString::fromLatin1(icon.first), QString(),
+                                                     QStringLiteral("✖"), QColor(0xB2, 0x22, 0x22), 26);
+        cell->addWidget(clear, 1, 1, Qt::AlignVCenter);
+    }
+
     onClick("btnTrova", &TfrmBolletta::btnTrovaClick);
     onClick("btnAnteprima", &TfrmBolletta::btnAnteprimaClick);
     onClick("btnStampa", &TfrmBolletta::btnStampaClick);
@@ -224,13 +236,11 @@ void TfrmBolletta::FormCreate()
     onClick("btnZoomFoto", &TfrmBolletta::btnZoomFotoClick);
     onClick("btnCancFoto", &TfrmBolletta::btnCancFotoClick);
 
-    // The amount, the notice days and the two read-only dates.
+    // The amount and the notice days.
     auto *amount = findChild<QLineEdit *>(QStringLiteral("txtImporto"));
     amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     AmountField::install(amount);
     findChild<QLineEdit *>(QStringLiteral("txtPreavviso"))->setAlignment(Qt::AlignCenter);
-    DateField::install(findChild<QLineEdit *>(QStringLiteral("txtDataSca")), QStringLiteral("datasca"));
-    DateField::install(findChild<QLineEdit *>(QStringLiteral("txtDataPag")), QStringLiteral("datapag"));
 
     // The tab order of the fields is the table's.
     QWidget *previous = nullptr;
@@ -388,13 +398,7 @@ void TfrmBolletta::delDataPagClick() { FieldRules::setTextOf(component(QStringLi
 
 // --- the secondary windows -----------------------------------------------------------------------
 
-void TfrmBolletta::btnTrovaClick()
-{
-    Platform::runSecondary<TfrmTrovaBollette>(this, [](TfrmTrovaBollette &w) {
-        if (auto *memory = w.findChild<QLabel *>(QStringLiteral("lblMemory")))
-            memory->setText(QStringLiteral("bolletta"));
-    });
-}
+void TfrmBolletta::btnTrovaClick() { SearchWindow::run<TfrmTrovaBollette>(this, QStringLiteral("bolletta")); }
 
 void TfrmBolletta::btnAnteprimaClick()
 {

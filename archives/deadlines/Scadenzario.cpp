@@ -375,7 +375,8 @@ QWidget *TfrmScadenzario::buildStartPanel()
     // The year to open.
     auto *year = new QVBoxLayout;
     year->setSpacing(8);
-    year->addWidget(text("lblInfo05", QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze.")));
+    year->addWidget(
+        text("lblInfo05", QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze.")));
     year->addWidget(text("lblApri", QStringLiteral("Indicare l'anno solare e premere Apri.")));
     auto *yearRow = new QHBoxLayout;
     txtAnno = new QLineEdit(box);
@@ -601,7 +602,7 @@ bool TfrmScadenzario::beforeSave()
     }
     // The amount as the field would hold it once left: a text typed and saved without leaving
     // the field is stored by the same rule.
-    costo->setText(Amount::leave(costo->text()));
+    AmountField::settle(costo);
     return true;
 }
 

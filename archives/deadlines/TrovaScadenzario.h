@@ -1,7 +1,8 @@
 #pragma once
 #include "patterns/SearchWindow.h"
 
-// The deadlines search: entries of the open year that match every criterion; with the tag "Scadenzario" a double click loads the entry into the deadlines window.
+// The deadlines search: the entries of the open year that match every criterion; with the tag
+// "Scadenzario" a double click loads the entry into the deadlines window.
 class TfrmTrovaScadenzario : public SearchWindow {
     Q_OBJECT
 public:

@@ -47,7 +47,7 @@ const QList<RecordLayout::Field> kFields = {
     {"txtPagamento", "Modalità pagamento:", 2, 0, 3, Kind::Edit},
     {"txtQuota", "Quota: €", 2, 0, 1, Kind::Edit},
     {"txtIntestatario", "Intestatario C/C:", 2, 1, 2, Kind::Edit},
-    {"txtIban", "IBAN:", 2, 1, 2, Kind::Edit, "btnIban"},
+    {"txtIban", "IBAN:", 2, 1, 3, Kind::Edit, "btnIban"},
     {"txtBanca", "Banca d'appoggio:", 2, 2, 3, Kind::Edit},
     {"txtAnticipo", "Anticipo: €", 2, 2, 1, Kind::Edit},
     {"txtNote", "Note:", 3, 0, 1, Kind::Edit},

@@ -249,6 +249,15 @@ void TfrmReferti::buildPages()
     column->addStretch(1);
     if (auto *body = qobject_cast<QBoxLayout *>(container->layout()))
         body->insertWidget(0, tabs);
+
+    // The panel is as wide as its widest page, so that it keeps its place whatever the page.
+    int widest = 0;
+    for (const Page &shown : m_pages) {
+        for (const Page &p : m_pages)
+            p.panel->setVisible(&p == &shown);
+        widest = qMax(widest, container->sizeHint().width());
+    }
+    container->setMinimumWidth(qMin(widest, container->maximumWidth()));
 }
 
 void TfrmReferti::selectSection(int n)

@@ -28,7 +28,8 @@ namespace {
 const QString kEntry945 = QStringLiteral("945 STORIA. ITALIA, 476-774");
 const QString kEntry786 = QStringLiteral("786 STRUMENTI A CORDA E TASTIERA");
 
-// The books window: its start-up instance, shown and active.
+// The books window: its start-up instance, shown and made active the first time. Later it is
+// active again only when the Dewey table, closing, gives it back the focus.
 QWidget *libri()
 {
     QWidget *w = WindowRegistry::create(QStringLiteral("TfrmLibri"));

@@ -184,7 +184,8 @@ void TestDiplomiWindows::lineLayout()
     Fixture fx;
     writeDiplomas(fx, {diploma({{"Diploma", "Master universitario di secondo livello in Economia"},
                                 {"Data", "18/07/2019"}, {"Candidato", "Anna Bianchi"},
-                                {"Istituto", "Istituto Superiore di Studi Economici e Sociali"}, {"Voto", " 30/30 "}})});
+                                {"Istituto", "Istituto Superiore di Studi Economici e Sociali"},
+                                {"Voto", " 30/30 "}})});
     openFrom(fx, "cmdTrova", [&](QWidget *w) {
         search(w, {});
         const QStringList l = lines(list(w));
