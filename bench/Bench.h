@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "core/CardLayout.h"
 #include "platform/Recorder.h"
 
 #include <cmath>
@@ -42,6 +43,8 @@ StartupKind childKind(const char *arg);
 // --- the table, the options and the runner -------------------------------------------------
 
 struct Row {
+    QString archive;        // empty: not about an archive
+    QString window;         // the window class measured ("TfrmTrovaLibri")
     QString step;
     int cards = 0;          // 0: not about an archive
     double ms = 0;          // median
@@ -59,7 +62,26 @@ struct Options {
     QList<int> sizes = {1000, 10000, 100000};
     int runs = 0;  // 0: 11 below 100,000 cards, 7 from there
     int startupRuns = 7;
-    QStringList steps = {"startup", "search1", "searchall", "callback", "export", "record"};
+    QStringList steps = {"startup", "search2", "searchall", "list", "export", "other", "record"};
+    QStringList archives;  // empty: every archive of the table
+    QString csv;           // where the table is written as CSV too (empty: not written)
+};
+
+// One archive of the benchmark: its record window, and where its file lies when it is a yearly
+// archive (the record window's hidden lblFile holds the year file's full path).
+struct ArchiveRow {
+    const char *name;       // "contacts"
+    const char *record;     // "TfrmClienti"
+    const char *yearExt;    // ".prg" for a yearly archive (this year's file), nullptr otherwise
+    int maxCards;           // 0: every size
+};
+
+// One window of an archive measured: what it is measured for follows from its pattern (search,
+// list, export) or, for the windows of their own, from `kind`.
+struct WindowRow {
+    const char *archive;
+    const char *window;      // class name, found through the window registry
+    const char *kind = nullptr;  // "payments", "dewey": a window of its own; nullptr: by pattern
 };
 
 // One measured run of a window step.
@@ -87,22 +109,24 @@ private:
     }
 
     void startup();
-    void archive(int cards);
-    double rawRead(const QString &path, qint64 *touched) const;
-    Sample searchRun(bool twoCriteria);
-    Sample callBackRun();
-    std::pair<Sample, Sample> exportRun(qint64 *xlsBytes);
-    void recordSteps(int cards);
+    void archive(const ArchiveRow &a, int cards);
+    void deweyTable();
+    double rawRead(const QString &path, int cardSize, qint64 *touched) const;
+    Sample searchRun(const QString &cls, QWidget *owner, const CardLayout &layout, bool twoCriteria,
+                     QString *criteria);
+    Sample listRun(const QString &cls, QWidget *owner);
+    std::pair<Sample, Sample> exportRun(const QString &cls, QWidget *owner, qint64 *xlsBytes);
+    Sample paymentsRun(const QString &cls);
+    void recordSteps(const ArchiveRow &a, QWidget *record, int cards);
     void addWindowRow(const QString &step, int cards, const QList<Sample> &s);
     void print() const;
+    void writeCsv() const;
     void verdicts() const;
-
-    QWidget *clienti();
 
     Options m_opt;
     QTemporaryDir m_root;
     Platform::Recorder m_rec;
     QList<Row> m_rows;
-    QWidget *m_clienti = nullptr;
-    QMap<int, qint64> m_fileBytes;  // archive size by card count
+    QString m_archive, m_window;  // what the rows added now are about
+    QMap<QString, qint64> m_fileBytes;  // archive size by "archive/cards"
 };

@@ -1,8 +1,8 @@
-// The contacts window on a large archive: next and last card, and the save of one card.
+// An archive's record window on a large archive: next and last card, and the save of one card.
 
 #include "bench/Bench.h"
 #include "bench/Probe.h"
-#include "archives/contacts/ContattoCard.h"
+#include "patterns/RecordWindow.h"
 #include "platform/Platform.h"
 #include "support/TestSupport.h"
 #include "widgets/ClickImage.h"
@@ -17,26 +17,41 @@
 using namespace BenchTools;
 using TestSupport::click;
 
-// --- the contacts window: navigation and save ----------------------------------------------
+// --- the record window: navigation and save ----------------------------------------------
 
-void Bench::recordSteps(int cards)
+void Bench::recordSteps(const ArchiveRow &a, QWidget *w, int cards)
 {
+    Q_UNUSED(a);
     constexpr int kRepeats = 21;
-    QWidget *w = clienti();
+    auto *record = static_cast<RecordWindow *>(w);
+    const RecordCommands &cmd = record->config().commands;
+    const auto command = [w](const QString &name) -> QWidget * {
+        return name.isEmpty() ? nullptr : w->findChild<QWidget *>(name);
+    };
     auto *position = named<QLabel>(w, "lblPosizione");
-    auto *avanti = named<ClickImage>(w, "cmdAvanti");
-    auto *ultimo = named<ClickImage>(w, "cmdUltimo");
-    auto *primo = named<ClickImage>(w, "cmdPrimo");
-    auto *salva = named<ClickImage>(w, "cmdSalva");
-    auto *nuovo = named<ClickImage>(w, "cmdNuovo");
-    auto *note = named<QLineEdit>(w, "txtNote");
-    auto *cliente = named<QLineEdit>(w, "txtCliente");
+    QWidget *avanti = command(cmd.next), *ultimo = command(cmd.last), *primo = command(cmd.first),
+            *salva = command(cmd.save);
+    // The card on screen: the first field of the card repainted with the new card's value.
+    QWidget *shownField = nullptr;
+    for (const CardField &f : record->config().layout->fields())
+        if ((shownField = w->findChild<QLineEdit *>(f.component)) && shownField->isVisible())
+            break;
 
     // Times `command` clicked kRepeats times (the handler, until the click returns); when
     // `shown` is given, also until that component has been painted again (the card on screen).
     const auto series = [&](const QString &step, const std::function<void(int)> &before,
                             QWidget *command, const std::function<bool(int)> &check,
                             QWidget *shown = nullptr) {
+        if (!command) {
+            Row r;
+            r.archive = m_archive;
+            r.window = m_window;
+            r.step = step;
+            r.cards = cards;
+            r.note = QStringLiteral("skipped: the window has no such command");
+            m_rows.append(r);
+            return;
+        }
         QList<double> ms, onScreen;
         int wrong = 0;
         Probe::settle();
@@ -49,7 +64,6 @@ void Bench::recordSteps(int cards)
             t.start();
             click(command);
             ms.append(msSince(t));
-            // The card on screen: its name field repainted with the new card's name.
             if (shown && Probe::waitPainted(shown, 2000))
                 onScreen.append(msSince(t));
             if (!check(i))
@@ -57,6 +71,8 @@ void Bench::recordSteps(int cards)
             Probe::settle();  // the repaint, outside the timing
         }
         Row r;
+        r.archive = m_archive;
+        r.window = m_window;
         r.step = step;
         r.cards = cards;
         r.ms = Probe::median(ms);
@@ -73,28 +89,18 @@ void Bench::recordSteps(int cards)
         m_rows.append(r);
         m_rec.clear();
     };
-    const auto at = [position] { return position->text().toInt(); };
+    const auto at = [position] { return position->text().trimmed().toInt(); };
 
     // Next: from the middle of the archive onwards, one card per click.
+    if (primo)
+        click(primo);
     position->setText(QString::number(cards / 2));
     series(QStringLiteral("next card"), [](int) {}, avanti,
-           [&](int i) { return at() == cards / 2 + i + 1; }, cliente);
+           [&](int i) { return at() == cards / 2 + i + 1; }, shownField);
     // Last: each time from the first card.
-    series(QStringLiteral("last card"), [&](int) { click(primo); }, ultimo,
-           [&](int) { return at() == cards; }, cliente);
-    // Save of the shown card (update in place).
-    series(QStringLiteral("save one card (update)"),
-           [&](int i) { note->setText(QStringLiteral("Nota modificata %1 — è più lunga").arg(i)); }, salva,
-           [&](int) { return at() == cards && m_rec.lastMessage().kind == Platform::MsgKind::Information; });
-    // Save of a new card (append).
-    int before = 0;
-    series(QStringLiteral("save one card (append)"),
-           [&](int i) {
-               click(nuovo);
-               cliente->setText(QStringLiteral("Nuovo Contatto Niccolò %1").arg(i));
-               before = QFileInfo(Platform::programFile(QString::fromLatin1(Contatto::fileName()))).size() /
-                        Contatto::layout().size();
-           },
-           salva, [&](int) { return at() == before + 1; });
+    series(QStringLiteral("last card"), [&](int) { if (primo) click(primo); }, ultimo,
+           [&](int) { return at() == cards; }, shownField);
+    // Save of the shown card (update in place): the last card, as it stands.
+    series(QStringLiteral("save one card (update)"), [](int) {}, salva,
+           [&](int) { return at() == cards && m_rec.lastMessage().kind != Platform::MsgKind::Warning; });
 }
-

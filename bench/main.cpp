@@ -1,24 +1,28 @@
-// velmora_bench: the program's archive engine and contacts windows on large archives.
+// velmora_bench: the program's archive engine and archive windows on large archives.
 //
-// Generates contact archives of 1,000, 10,000 and 100,000 cards in a temporary folder and
-// measures, offscreen, through the program's own windows and handlers (the layer's recorder
-// answers the message boxes and runs the modal windows with a script):
+// Generates, for every archive of its table whose windows exist, an archive of 1,000, 10,000 and
+// 100,000 cards (a projects year: 1,000 and 10,000) in a temporary folder from the card layout
+// alone (bench/CardMaker), and measures, offscreen, through the program's own windows and
+// handlers (the layer's recorder answers the message boxes and runs the modal windows):
 //   - start-up until the gate has been painted, with every window of the program created,
 //     beside a bare Qt window and a bare window showing one label, each in a fresh child
 //     process of this program;
 //   - a raw sequential read of the archive file, the floor of every scan, repeated right before
 //     each measured run (a scan's ratio is the median of the runs' ratios);
-//   - the search window with two criteria (about 1% of the cards) and with none, from "Cerca"
+//   - each search window with two criteria (about 1% of the cards) and with none, from "Cerca"
 //     until the list has been painted;
-//   - the call-back list and the export grid, from the contacts window's command until the list
-//     or grid has been painted, and Contatti.xls written from the export window;
+//   - each special list and export grid, from the window's creation until the list or grid has
+//     been painted, and the spreadsheet file written from the export window; the payments
+//     summary over a whole year; the Dewey table;
 //   - next and last card (until the handler returns, and until the new card has been painted)
-//     and the save of one card (update and append) on the contacts window;
+//     and the save of one card on the record window;
 //   - the memory high-water mark of each step, and what it rose by during the step.
-// Then it prints the table and which targets are met.
+// Then it prints the table (and writes it as CSV with --csv, so that two runs can be compared)
+// and which targets are met.
 //
 // Usage: velmora_bench [--sizes 1000,10000,100000] [--runs N] [--startup-runs N]
-//                      [--steps startup,search1,searchall,callback,export,record]
+//                      [--steps startup,search2,searchall,list,export,other,record]
+//                      [--archives contacts,books,...] [--csv FILE]
 // --sizes "" measures the start-up alone.
 
 #include "bench/Bench.h"
@@ -32,17 +36,7 @@
 
 using namespace BenchTools;
 
-QWidget *Bench::clienti()
-{
-    if (!m_clienti) {
-        m_clienti = WindowRegistry::create(QStringLiteral("TfrmClienti"));
-        if (!m_clienti)
-            qFatal("velmora_bench: TfrmClienti is not registered");
-        m_clienti->show();
-        Probe::settle();
-    }
-    return m_clienti;
-}
+const QList<ArchiveRow> &archiveRows();  // ScanBench.cpp
 
 int Bench::run()
 {
@@ -52,8 +46,14 @@ int Bench::run()
     if (wants("startup"))
         startup();
     for (int n : m_opt.sizes)
-        archive(n);
+        for (const ArchiveRow &a : archiveRows())
+            if (m_opt.archives.isEmpty() || m_opt.archives.contains(QLatin1String(a.name)))
+                archive(a, n);
+    if (wants("other") && !m_opt.sizes.isEmpty() &&
+        (m_opt.archives.isEmpty() || m_opt.archives.contains(QLatin1String("books"))))
+        deweyTable();
     print();
+    writeCsv();
     verdicts();
     return 0;
 }
@@ -77,13 +77,20 @@ std::optional<Options> parse(const QStringList &args)
         } else if (a == QLatin1String("--startup-runs")) {
             o.startupRuns = qMax(1, v.toInt());
             ++i;
+        } else if (a == QLatin1String("--archives")) {
+            o.archives = v.split(QLatin1Char(','), Qt::SkipEmptyParts);
+            ++i;
+        } else if (a == QLatin1String("--csv")) {
+            o.csv = v;
+            ++i;
         } else if (a == QLatin1String("--steps")) {
             o.steps = v.split(QLatin1Char(','), Qt::SkipEmptyParts);
             ++i;
         } else {
             std::fprintf(stderr,
                          "usage: velmora_bench [--sizes 1000,10000,100000] [--runs N] [--startup-runs N]\n"
-                         "                     [--steps startup,search1,searchall,callback,export,record]\n");
+                         "                     [--steps startup,search2,searchall,list,export,other,record]\n"
+                         "                     [--archives contacts,books,...] [--csv FILE]\n");
             return std::nullopt;
         }
     }

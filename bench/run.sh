@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmark program in Release (build-bench/) and runs it.
 # Arguments go to velmora_bench: --sizes 1000,10000 --runs N --startup-runs N
-#   --steps startup,search1,searchall,callback,export,record
+#   --steps startup,search2,searchall,list,export,other,record --archives contacts,books,...
+#   --csv FILE (the table as CSV too, to compare two runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh

@@ -30,15 +30,18 @@ CardLayout::CardLayout(const QString &typeName, std::initializer_list<FieldDef> 
         offset += cf.slotSize;
         m_fields.append(cf);
     }
+    // The first field that carries a name or a component answers for it: filled from the last
+    // field up, so that an earlier field overwrites a later one.
+    for (int i = int(m_fields.size()) - 1; i >= 0; --i) {
+        m_index.insert(m_fields.at(i).component, i);
+        m_index.insert(m_fields.at(i).name, i);
+    }
     m_size = offset;
 }
 
 int CardLayout::indexOf(const QString &n) const
 {
-    for (int i = 0; i < m_fields.size(); ++i)
-        if (m_fields[i].name == n || m_fields[i].component == n)
-            return i;
-    return -1;
+    return m_index.value(n, -1);
 }
 
 int CardLayout::at(const QString &n) const

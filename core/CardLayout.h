@@ -16,6 +16,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <initializer_list>
@@ -68,6 +69,8 @@ public:
 private:
     QString m_type;
     QList<CardField> m_fields;
+    // Names and components to their field, for the look-ups that filters make on every card.
+    QHash<QString, int> m_index;
     int m_size = 0;
 };
 

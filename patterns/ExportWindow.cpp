@@ -142,6 +142,7 @@ ExportWindow::ExportWindow(const ExportTable &table, QWidget *parent) : Showing<
     Look::textColour(panInfo, Qt::white);
     v->addWidget(panInfo);
 
+    Hints::markBare(panInfo);
     Hints::install(this, panInfo,
                    {{cmdEsporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel.")},
                     {cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},

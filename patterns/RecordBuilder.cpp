@@ -31,7 +31,9 @@ QList<RecordHint> RecordBuilder::build(const RecordLayout &layout)
     sectionsBox->setSpacing(8);
     body->addLayout(sectionsBox, 1);
     fields(layout, container, sections(layout, container, sectionsBox));
-    body->addWidget(commandColumn(layout, container), 0);
+    QFrame *column = commandColumn(layout, container);
+    flow(sectionsBox, kScreenWidth - 2 * 8 - body->spacing() - column->minimumSizeHint().width());
+    body->addWidget(column, 0);
 
     RecordParts::makeAttachmentLabels(container);
     return m_hints;
@@ -55,6 +57,7 @@ QFrame *RecordBuilder::frame(const RecordLayout &layout)
     scroll->viewport()->setAutoFillBackground(false);
     auto *canvas = new QWidget;
     auto *centre = new QGridLayout(canvas);
+    centre->setContentsMargins(0, 0, 0, 0);  // the panel has margins of its own
     centre->setRowStretch(0, 1);
     centre->setRowStretch(2, 1);
     centre->setColumnStretch(0, 1);
@@ -117,6 +120,65 @@ void RecordBuilder::fields(const RecordLayout &layout, QFrame *container, const 
         }
         row->addWidget(made.cell, f.stretch);
     }
+}
+
+// Sections taller together than a 768-pixel screen leaves for them stand in two columns side by
+// side, the first sections in the left one, so that the window needs no scrolling; the split
+// keeps the table order (and so the order of the Tab and Enter chains) and evens out the heights.
+// When the two columns would not fit `width` either, the sections stay in one column (scrolling
+// down is kinder than scrolling sideways).
+void RecordBuilder::flow(QVBoxLayout *box, int width)
+{
+    QList<QWidget *> stack;
+    QList<int> heights;
+    int total = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        QWidget *section = box->itemAt(i)->widget();
+        stack.append(section);
+        heights.append(section->sizeHint().height());
+        total += heights.last() + box->spacing();
+    }
+    if (stack.size() < 2 || total <= sectionsHeight())
+        return;
+    int split = 1, best = total, above = 0;
+    for (int k = 1; k < stack.size(); ++k) {
+        above += heights.at(k - 1) + box->spacing();
+        const int taller = qMax(above, total - above);
+        if (taller < best) {
+            best = taller;
+            split = k;
+        }
+    }
+    const auto widest = [&stack](int from, int to) {
+        int w = 0;
+        for (int k = from; k < to; ++k)
+            w = qMax(w, stack.at(k)->minimumSizeHint().width());
+        return w;
+    };
+    if (widest(0, split) + 8 + widest(split, stack.size()) > width)
+        return;
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(8);
+    QVBoxLayout *column = nullptr;
+    for (int k = 0; k < stack.size(); ++k) {
+        if (k == 0 || k == split) {
+            column = new QVBoxLayout;
+            column->setSpacing(box->spacing());
+            columns->addLayout(column, 1);
+        }
+        box->removeWidget(stack.at(k));
+        column->addWidget(stack.at(k));
+    }
+    // Each column's sections keep their height; the shorter column leaves space below.
+    for (int c = 0; c < columns->count(); ++c)
+        static_cast<QVBoxLayout *>(columns->itemAt(c)->layout())->addStretch(1);
+    box->addLayout(columns);
+}
+
+int RecordBuilder::sectionsHeight()
+{
+    // A 768-pixel screen less the status strip and the margins of the panel.
+    return kScreenHeight - 28 - 2 * 8;
 }
 
 // The white column of commands, two to a row, with the arrows and the position below.

@@ -27,10 +27,17 @@ public:
     // field buttons), for the status strip.
     QList<RecordHint> build(const RecordLayout &layout);
 
+    // The smallest screen the record windows are made for, and the height the sections may take
+    // on it before they flow into two columns.
+    static constexpr int kScreenWidth = 1366;
+    static constexpr int kScreenHeight = 768;
+    static int sectionsHeight();
+
 private:
     QFrame *frame(const RecordLayout &layout);
     QList<QVBoxLayout *> sections(const RecordLayout &layout, QFrame *container, QVBoxLayout *box);
     void fields(const RecordLayout &layout, QFrame *container, const QList<QVBoxLayout *> &sectionRows);
+    void flow(QVBoxLayout *box, int width);
     QFrame *commandColumn(const RecordLayout &layout, QFrame *container);
     ClickImage *picture(QWidget *parent, const RecordLayout::Command &c, int size);
 

@@ -59,7 +59,10 @@ struct RecordLayout {
     QHash<QString, QStringList> comboItems;  // the list of each combo edit
     QList<Command> commands;                 // the command column
     int commandsPerRow = 2;                  // 1: a toolbar, one command under the other
-    QList<Command> arrows;                   // first, previous, next, last
+    // First, previous, next and last card: the same in every record window
+    // (patterns/StandardCommands.cpp, with the look of the other usual commands).
+    static QList<Command> standardArrows();
+    QList<Command> arrows = standardArrows();
     bool arrowsAbove = false;                // the arrows above the commands, not below them
     QList<Command> fieldButtons;
 };

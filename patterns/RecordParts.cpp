@@ -5,6 +5,7 @@
 #include "patterns/DigitalCopy.h"
 #include "platform/Platform.h"
 #include "widgets/ClickImage.h"
+#include "widgets/Hints.h"
 #include "widgets/Look.h"
 #include "widgets/Pictures.h"
 
@@ -31,12 +32,18 @@ QComboBox *makeComboEdit(QWidget *parent, const QString &name, const QStringList
 {
     auto *c = new QComboBox(parent);
     c->setObjectName(name);
+    // The font first: the edit made next inherits it, instead of being laid out again for it.
+    c->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);
     c->addItems(items);
     c->setMaxVisibleItems(16);
-    c->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    // The box asks for the room of a dozen characters, not of its longest item: a long list
+    // item would otherwise widen the box over its row and the whole panel. The open list still
+    // shows the items whole.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(12);
     c->setCurrentIndex(-1);
     return c;
 }
@@ -142,7 +149,11 @@ Made check(const Maker &m)
     QCheckBox *c = makeCheckBox(m.parent, m.name(), m.label());
     if (m.f.stretch == 0)
         c->setFixedWidth(70);
-    return {c, labelledField(m.parent, QString(), c)};
+    QWidget *cell = labelledField(m.parent, QString(), c);
+    // The box keeps its own width at the left of a wide cell: stretched across the cell, most of
+    // it would be blank space where a click does nothing.
+    cell->layout()->setAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    return {c, cell};
 }
 
 Made memo(const Maker &m) { return m.labelled(makeMemo(m.parent, m.name()), 70); }
@@ -152,7 +163,7 @@ Made hidden(const Maker &m) { return {makeHidden(m.parent, m.name()), nullptr}; 
 Made date(const Maker &m)
 {
     Q_ASSERT_X(m.f.pickerTag, "RecordParts", m.f.component);
-    return m.labelled(makeDateField(m.parent, m.name(), QString::fromLatin1(m.f.pickerTag), m.button), 130);
+    return m.labelled(makeDateField(m.parent, m.name(), QString::fromLatin1(m.f.pickerTag), m.button), 120);
 }
 
 Made copy(const Maker &m)
@@ -197,6 +208,7 @@ QLabel *makePositionLabel(QWidget *parent)
     l->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
     l->setAlignment(Qt::AlignCenter);
     l->setMinimumWidth(60);
+    Hints::markBare(l);  // the position empties the strip, unlike the labels of the fields
     return l;
 }
 
@@ -224,6 +236,7 @@ QLabel *makeInfoStrip(QWidget *parent, const QColor &colour)
     Look::textColour(l, Qt::white);
     l->setContentsMargins(10, 4, 10, 4);
     l->setMinimumHeight(28);
+    Hints::markBare(l);
     return l;
 }
 

@@ -23,6 +23,18 @@ bool isEditField(QWidget *w)
            qobject_cast<QAbstractSpinBox *>(w);
 }
 
+const char *const kBare = "velmoraHintsBare";
+
+// Labels of a record window are the captions of its fields: the strip keeps what it says over
+// them, as over the fields themselves.
+bool leavesStripAlone(QWidget *w)
+{
+    if (isEditField(w))
+        return true;
+    auto *label = qobject_cast<QLabel *>(w);
+    return label && !label->property(kBare).toBool();
+}
+
 class HintFilter : public QObject {
 public:
     HintFilter(QWidget *window, QLabel *strip) : QObject(window), m_strip(strip) {}
@@ -40,9 +52,9 @@ public:
             m_strip->setText(*it);
             return false;
         }
-        // The bare window and its decoration empty the strip, edit fields leave it alone. A window
-        // that appears under a still pointer gets an Enter without any move: that keeps the
-        // strip's initial text.
+        // The bare window and its decoration empty the strip, edit fields and labels leave it
+        // alone. A window that appears under a still pointer gets an Enter without any move: that
+        // keeps the strip's initial text.
         if (e->type() == QEvent::Enter)
             return false;
         if (auto *w = qobject_cast<QWidget *>(o)) {
@@ -51,6 +63,12 @@ public:
                     m_strip->setText(hints.value(p));
                     return false;
                 }
+            }
+            // A label takes no moves of its own: Qt would hand this one on to the panel behind
+            // it, which empties the strip. The label keeps it.
+            if (leavesStripAlone(w))
+                return qobject_cast<QLabel *>(w) != nullptr;
+            for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
                 if (isEditField(p))
                     return false;
             }
@@ -64,6 +82,8 @@ private:
 };
 
 }  // namespace
+
+void markBare(QLabel *label) { label->setProperty(kBare, true); }
 
 void install(QWidget *window, QLabel *strip, const QList<QPair<QWidget *, QString>> &commands)
 {

@@ -3,16 +3,21 @@
 #include "core/TextRules.h"
 #include "platform/WindowRegistry.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 
 namespace LabelSource {
 
 namespace {
+// The year window writes the year file's full path into the label; until it has, the label holds
+// its design text (or nothing), which names no file: a text that is not a full path gives no
+// path, so nothing is created relative to wherever the program was started.
 QString pathIn(const QWidget *window, const QString &label)
 {
     const QLabel *l = window ? window->findChild<QLabel *>(label) : nullptr;
-    return l ? Text::trimCodes(l->text()) : QString();
+    const QString path = l ? Text::trimCodes(l->text()) : QString();
+    return QDir::isAbsolutePath(path) ? path : QString();
 }
 }  // namespace
 

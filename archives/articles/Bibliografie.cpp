@@ -6,6 +6,7 @@
 #include "archives/articles/TrovaBibliografie.h"
 #include "dialogs/CreaRTF.h"
 #include "patterns/RecordParts.h"
+#include "patterns/StandardCommands.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/LabelSource.h"
 #include "widgets/Look.h"
@@ -32,21 +33,15 @@ const QList<RecordLayout::Field> kFields = {
 };
 
 const QList<RecordLayout::Command> kCommands = {
-    {"cmdNuovo", "Nuovo", "✚", 0x2E8B57, "Predisponi la schermata per l'inserimento di una nuova scheda."},
-    {"cmdSalva", "Salva", "✔", 0x228B22, "Salva la scheda corrente in archivio."},
-    {"cmdTrova", "Trova", "⚲", 0x6A5ACD, "Trova una scheda in archivio."},
-    {"cmdCartella", "Allega file", "✎", 0x8B6914, "Allega file alla scheda corrente."},
+    StandardCommands::command("cmdNuovo", "Predisponi la schermata per l'inserimento di una nuova scheda."),
+    StandardCommands::command("cmdSalva", "Salva la scheda corrente in archivio."),
+    StandardCommands::command("cmdTrova", "Trova una scheda in archivio."),
+    StandardCommands::like("cmdFile", "cmdCartella", "Allega file alla scheda corrente."),
     {"cmdWord", "Scheda RTF", "RTF", 0x191970, "Esporta la scheda corrente in formato RTF."},
-    {"cmdExcel", "Esporta", "XLS", 0x2E7D32, "Esporta tutte le schede in archivio in un file di Microsoft Excel."},
-    {"cmdGuida", "Guida", "?", 0x1E90FF, "Visualizza la pagina della guida sensibile al contesto."},
-    {"cmdEsci", "Esci", "✖", 0xB22222, "Esci da questa schermata di lavoro."},
-};
-
-const QList<RecordLayout::Command> kArrows = {
-    {"cmdPrimo", "", "|◀", 0x00008B, "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "", "◀", 0x00008B, "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "", "▶", 0x00008B, "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "", "▶|", 0x00008B, "Visualizza l'ultima scheda in archivio."},
+    StandardCommands::like("cmdEsporta", "cmdExcel",
+                           "Esporta tutte le schede in archivio in un file di Microsoft Excel."),
+    StandardCommands::command("cmdGuida", "Visualizza la pagina della guida sensibile al contesto."),
+    StandardCommands::command("cmdEsci", "Esci da questa schermata di lavoro."),
 };
 
 RecordLayout bibliografieLayout()
@@ -58,7 +53,6 @@ RecordLayout bibliografieLayout()
     l.sectionGlyphs = {"❝", "✍", "★"};
     l.fields = kFields;
     l.commands = kCommands;
-    l.arrows = kArrows;
     return l;
 }
 
@@ -105,10 +99,7 @@ void TfrmBibliografie::FormCreate()
 
 void TfrmBibliografie::cmdTrovaClick()
 {
-    Platform::runSecondary<TfrmTrovaBibliografie>(this, [](TfrmTrovaBibliografie &w) {
-        if (auto *memory = w.findChild<QLabel *>(QStringLiteral("lblMemory")))
-            memory->setText(QStringLiteral("bibliografie"));
-    });
+    SearchWindow::run<TfrmTrovaBibliografie>(this, QStringLiteral("bibliografie"));
 }
 
 void TfrmBibliografie::cmdWordClick() { CreaRTF::run(this, QStringLiteral("bibliografie")); }

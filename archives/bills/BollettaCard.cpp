@@ -38,6 +38,23 @@ int field(const char *name)
     return layout().at(QLatin1String(name));
 }
 
+// The fields the filters read on every card of a scan, looked up by name once.
+struct Fields {
+    int esecutore = field("Esecutore");
+    int tipo = field("TipoBolletta");
+    int pagato = field("Pagato");
+    int dataSca = field("DataSca");
+    int preavviso = field("Preavviso");
+    int dataPag = field("DataPag");
+    int importo = field("Importo");
+};
+
+const Fields &fields()
+{
+    static const Fields f;
+    return f;
+}
+
 // A filter that counts (not blank once trimmed) and does not occur in the field: the filter is
 // lower-cased and taken as typed, blanks included.
 bool misses(const QString &filter, const QString &fieldText)
@@ -50,7 +67,7 @@ bool misses(const QString &filter, const QString &fieldText)
 
 bool isUnpaid(const CardView &card)
 {
-    const std::optional<bool> paid = card.flag(field("Pagato"));
+    const std::optional<bool> paid = card.flag(fields().pagato);
     return paid.has_value() && !*paid;
 }
 
@@ -58,8 +75,8 @@ bool isDue(const CardView &card, const QDate &today)
 {
     if (!isUnpaid(card))
         return false;
-    const QDate due = DateText::parse(card.text(field("DataSca")));
-    const std::optional<int> notice = DateText::noticeDays(card.text(field("Preavviso")));
+    const QDate due = DateText::parse(card.text(fields().dataSca));
+    const std::optional<int> notice = DateText::noticeDays(card.text(fields().preavviso));
     if (!due.isValid() || !notice)
         return false;
     return DateText::noticeBegun(due, *notice, today);
@@ -69,21 +86,21 @@ bool isOverdue(const CardView &card, const QDate &today)
 {
     if (!isUnpaid(card))
         return false;
-    const QDate due = DateText::parse(card.text(field("DataSca")));
+    const QDate due = DateText::parse(card.text(fields().dataSca));
     return due.isValid() && DateText::isOver(due, today);
 }
 
 bool inSummary(const CardView &card, const SummaryFilter &filter)
 {
-    if (misses(filter.payer, card.text(field("Esecutore"))) || misses(filter.kind, card.text(field("TipoBolletta"))))
+    if (misses(filter.payer, card.text(fields().esecutore)) || misses(filter.kind, card.text(fields().tipo)))
         return false;
-    const std::optional<bool> paid = card.flag(field("Pagato"));
+    const std::optional<bool> paid = card.flag(fields().pagato);
     if (!paid.value_or(false))
         return false;
-    const QDate when = DateText::parse(card.text(field("DataPag")));
+    const QDate when = DateText::parse(card.text(fields().dataPag));
     if (!when.isValid() || when < filter.start || when > filter.end)
         return false;
-    return Amount::parse(card.text(field("Importo"))).has_value();
+    return Amount::parse(card.text(fields().importo)).has_value();
 }
 
 }  // namespace Bolletta

@@ -3,6 +3,7 @@
 #include "archives/contacts/ContactsWindows.h"
 #include "archives/contacts/ContattoCard.h"
 #include "archives/contacts/SchedaContatto.h"
+#include "patterns/StandardCommands.h"
 #include "widgets/FieldRules.h"
 #include "widgets/Look.h"
 #include "core/TextRules.h"
@@ -65,28 +66,21 @@ const QStringList &provinces()
 // --- the commands --------------------------------------------------------------------------
 
 const QList<RecordLayout::Command> kCommands = {
-    {"cmdNuovo", "Nuovo", "✚", 0x2E8B57, "Prepara la schermata per la registrazione di una nuova scheda."},
-    {"cmdDuplica", "Duplica", "❐", 0x4682B4,
-     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-    {"cmdFile", "Allega file", "✎", 0x8B6914, "Allega file alla scheda corrente."},
-    {"cmdSalva", "Salva", "✔", 0x228B22, "Salva la scheda corrente in archivio."},
-    {"cmdTrova", "Trova", "⚲", 0x6A5ACD, "Trova una scheda in archivio."},
-    {"cmdAnteprima", "Anteprima", "◎", 0x008B8B, "Visualizza l'anteprima di stampa."},
-    {"cmdStampa", "Stampa", "▤", 0x191970, "Stampa la scheda corrente."},
-    {"cmdPDF", "Crea PDF", "PDF", 0xDC143C, "Esporta la scheda in formato PDF."},
+    StandardCommands::command("cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."),
+    StandardCommands::command("cmdDuplica",
+                              "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."),
+    StandardCommands::command("cmdFile", "Allega file alla scheda corrente."),
+    StandardCommands::command("cmdSalva", "Salva la scheda corrente in archivio."),
+    StandardCommands::command("cmdTrova", "Trova una scheda in archivio."),
+    StandardCommands::command("cmdAnteprima", "Visualizza l'anteprima di stampa."),
+    StandardCommands::command("cmdStampa", "Stampa la scheda corrente."),
+    StandardCommands::command("cmdPDF", "Esporta la scheda in formato PDF."),
     {"cmdRicontatta", "Da ricontattare", "☎", 0xFF8C00,
      "Visualizza il riepilogo delle persone da ricontattare."},
-    {"cmdEsporta", "Esporta archivio", "XLS", 0x2E7D32,
-     "Esporta le schede in archivio in un file di Microsoft Excel."},
-    {"cmdGuida", "Guida", "?", 0x1E90FF, "Visualizza la guida in linea."},
-    {"cmdEsci", "Esci", "✖", 0xB22222, "Esci dalla schermata di lavoro corrente."},
-};
-
-const QList<RecordLayout::Command> kArrows = {
-    {"cmdPrimo", "", "|◀", 0x00008B, "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "", "◀", 0x00008B, "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "", "▶", 0x00008B, "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "", "▶|", 0x00008B, "Visualizza l'ultima scheda in archivio."},
+    StandardCommands::command("cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel.",
+                              "Esporta archivio"),
+    StandardCommands::command("cmdGuida", "Visualizza la guida in linea."),
+    StandardCommands::command("cmdEsci", "Esci dalla schermata di lavoro corrente."),
 };
 
 const QList<RecordLayout::Command> kFieldButtons = {
@@ -109,7 +103,6 @@ RecordLayout clientiLayout()
     l.fields = kFields;
     l.comboItems = {{"txtProvNasc", provinces()}, {"txtProvRes", provinces()}};
     l.commands = kCommands;
-    l.arrows = kArrows;
     l.fieldButtons = kFieldButtons;
     return l;
 }

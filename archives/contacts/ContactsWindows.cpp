@@ -11,10 +11,7 @@ namespace ContactsWindows {
 
 void openSearch(QWidget *owner, const QString &tag)
 {
-    Platform::runSecondary<TfrmTrovaClienti>(owner, [&tag](TfrmTrovaClienti &w) {
-        if (auto *memory = w.findChild<QLabel *>(QStringLiteral("lblMemory")))
-            memory->setText(tag);
-    });
+    SearchWindow::run<TfrmTrovaClienti>(owner, tag);
 }
 
 void openCallBack(QWidget *owner) { Platform::runSecondary<TfrmRicontatta>(owner); }

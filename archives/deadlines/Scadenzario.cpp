@@ -17,6 +17,7 @@
 #include "dialogs/CheckButtons.h"
 #include "dialogs/ContactPicker.h"
 #include "patterns/RecordBuilder.h"
+#include "patterns/StandardCommands.h"
 #include "patterns/YearWindow.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/AmountField.h"
@@ -81,29 +82,22 @@ const QList<RecordLayout::Field> kFields = {
 const QStringList kCombos = {"txtGiorno", "txtMese", "txtOreApp", "txtMinutiApp"};
 
 const QList<RecordLayout::Command> kCommands = {
-    {"cmdNuovo", "Nuovo", "✚", 0x2E8B57, "Prepara la schermata per la registrazione di una nuova scheda."},
-    {"cmdDuplica", "Duplica", "❐", 0x4682B4,
-     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-    {"cmdSalva", "Salva", "✔", 0x228B22, "Salva la scheda corrente in archivio."},
-    {"cmdTrova", "Trova", "⚲", 0x6A5ACD, "Trova una scheda in archivio."},
-    {"cmdImporta", "Anteprima", "◎", 0x008B8B, "Visualizza l'anteprima di stampa."},
-    {"cmdStampa", "Stampa", "▤", 0x191970, "Stampa la scheda corrente."},
-    {"cmdEsporta", "Esporta archivio", "XLS", 0x2E7D32,
-     "Esporta le schede in archivio in un file di Microsoft Excel."},
+    StandardCommands::command("cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."),
+    StandardCommands::command("cmdDuplica",
+                              "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."),
+    StandardCommands::command("cmdSalva", "Salva la scheda corrente in archivio."),
+    StandardCommands::command("cmdTrova", "Trova una scheda in archivio."),
+    StandardCommands::like("cmdAnteprima", "cmdImporta", "Visualizza l'anteprima di stampa."),
+    StandardCommands::command("cmdStampa", "Stampa la scheda corrente."),
+    StandardCommands::command("cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel.",
+                              "Esporta archivio"),
     {"cmdDaConfermare", "Da confermare", "☎", 0xFF8C00,
      "Visualizza l'elenco degli appuntamenti in attesa di conferma."},
     {"cmdDaEffettuare", "Da effettuare", "€", 0xB22222,
      "Visualizza il riepilogo dei pagamenti da effettuare, sia scaduti che non."},
     {"cmdEffettuate", "Effettuati", "✓", 0x2E8B57, "Visualizza il riepilogo storico dei pagamenti effettuati."},
-    {"cmdGuida", "Guida", "?", 0x1E90FF, "Visualizza la pagina della guida sensibile al contesto."},
-    {"cmdEsci", "Esci", "✖", 0xB22222, "Esci da questa schermata di lavoro."},
-};
-
-const QList<RecordLayout::Command> kArrows = {
-    {"cmdPrimo", "", "|◀", 0x00008B, "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "", "◀", 0x00008B, "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "", "▶", 0x00008B, "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "", "▶|", 0x00008B, "Visualizza l'ultima scheda in archivio."},
+    StandardCommands::command("cmdGuida", "Visualizza la pagina della guida sensibile al contesto."),
+    StandardCommands::command("cmdEsci", "Esci da questa schermata di lavoro."),
 };
 
 const QList<RecordLayout::Command> kFieldButtons = {
@@ -124,7 +118,6 @@ RecordLayout scadenzarioLayout()
                     {"txtOreApp", PickCombo::hours()},
                     {"txtMinutiApp", PickCombo::minutes()}};
     l.commands = kCommands;
-    l.arrows = kArrows;
     l.fieldButtons = kFieldButtons;
     return l;
 }
@@ -619,10 +612,7 @@ void TfrmScadenzario::cardDuplicated()
 
 void TfrmScadenzario::cmdTrovaClick()
 {
-    Platform::runSecondary<TfrmTrovaScadenzario>(this, [](TfrmTrovaScadenzario &w) {
-        if (auto *memory = w.findChild<QLabel *>(QStringLiteral("lblMemory")))
-            memory->setText(QStringLiteral("Scadenzario"));
-    });
+    SearchWindow::run<TfrmTrovaScadenzario>(this, QStringLiteral("Scadenzario"));
 }
 
 void TfrmScadenzario::cmdImportaClick() { SchedaScadenza::anteprima(this); }

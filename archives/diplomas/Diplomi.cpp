@@ -8,6 +8,7 @@
 #include "core/TextRules.h"
 #include "dialogs/CheckButtons.h"
 #include "dialogs/ContactPicker.h"
+#include "patterns/StandardCommands.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/FieldRules.h"
 
@@ -52,25 +53,19 @@ const QList<RecordLayout::Field> kFields = {
 
 // Only the attach and print commands carry their captions; the others are plain icons.
 const QList<RecordLayout::Command> kCommands = {
-    {"cmdNuovo", "", "✚", 0x2E8B57, "Predisponi la schermata per l'inserimento di una nuova scheda."},
-    {"cmdDuplica", "", "❐", 0x4682B4,
-     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-    {"cmdSalva", "", "✔", 0x228B22, "Salva la scheda corrente in archivio."},
-    {"cmdTrova", "", "⚲", 0x6A5ACD, "Trova una scheda in archivio."},
-    {"cmdFile", "Allega file", "✎", 0x8B6914, "Allega file alla scheda corrente."},
-    {"cmdStampa", "Stampa", "▤", 0x191970, "Stampa la scheda corrente."},
-    {"cmdEsporta", "", "XLS", 0x2E7D32, "Esporta tutte le schede in archivio in un file di Microsoft Excel."},
+    StandardCommands::command("cmdNuovo", "Predisponi la schermata per l'inserimento di una nuova scheda.", ""),
+    StandardCommands::command("cmdDuplica",
+                              "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.", ""),
+    StandardCommands::command("cmdSalva", "Salva la scheda corrente in archivio.", ""),
+    StandardCommands::command("cmdTrova", "Trova una scheda in archivio.", ""),
+    StandardCommands::command("cmdFile", "Allega file alla scheda corrente."),
+    StandardCommands::command("cmdStampa", "Stampa la scheda corrente."),
+    StandardCommands::command("cmdEsporta", "Esporta tutte le schede in archivio in un file di Microsoft Excel.",
+                              ""),
     {"cmdConsegnato", "", "✓", 0xFF8C00,
      "Visualizza il riepilogo dei diplomi o attestati originali non ancora consegnati ai candidati."},
-    {"cmdGuida", "", "?", 0x1E90FF, "Visualizza la guida in linea."},
-    {"cmdEsci", "", "✖", 0xB22222, "Esci da questa schermata di lavoro."},
-};
-
-const QList<RecordLayout::Command> kArrows = {
-    {"cmdPrimo", "", "|◀", 0x00008B, "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "", "◀", 0x00008B, "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "", "▶", 0x00008B, "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "", "▶|", 0x00008B, "Visualizza l'ultima scheda in archivio."},
+    StandardCommands::command("cmdGuida", "Visualizza la guida in linea.", ""),
+    StandardCommands::command("cmdEsci", "Esci da questa schermata di lavoro.", ""),
 };
 
 const QList<RecordLayout::Command> kFieldButtons = {
@@ -90,7 +85,6 @@ RecordLayout diplomiLayout()
     l.sectionGlyphs = {"✪", "☺", "☰", "✍", "ℹ", "❐"};
     l.fields = kFields;
     l.commands = kCommands;
-    l.arrows = kArrows;
     l.arrowsAbove = true;
     l.fieldButtons = kFieldButtons;
     return l;
@@ -211,10 +205,7 @@ void TfrmDiplomi::FormCreate()
 
 void TfrmDiplomi::cmdTrovaClick()
 {
-    Platform::runSecondary<TfrmTrovaDiplomi>(this, [](TfrmTrovaDiplomi &w) {
-        if (auto *memory = w.findChild<QLabel *>(QStringLiteral("lblMemory")))
-            memory->setText(QStringLiteral("diplomi"));
-    });
+    SearchWindow::run<TfrmTrovaDiplomi>(this, QStringLiteral("diplomi"));
 }
 
 // The list is built when its window is created, from the archive as it stands now.

@@ -5,6 +5,7 @@
 #include "archives/documents/ExpAltri.h"
 #include "archives/documents/StampaAltri.h"
 #include "archives/documents/TrovaAltri.h"
+#include "patterns/StandardCommands.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/Look.h"
 
@@ -49,24 +50,18 @@ const QList<RecordLayout::Field> kFields = {
 
 // Only the attach and print commands carry their captions; the others are plain icons.
 const QList<RecordLayout::Command> kCommands = {
-    {"cmdNuovo", "", "✚", 0x2E8B57, "Predisponi la schermata per l'inserimento di una nuova scheda."},
-    {"cmdDuplica", "", "❐", 0x4682B4,
-     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-    {"cmdSalva", "", "✔", 0x228B22, "Salva la scheda corrente in archivio."},
-    {"cmdTrova", "", "⚲", 0x6A5ACD, "Trova una scheda in archivio."},
-    {"cmdFile", "Allega file", "✎", 0x8B6914, "Allega file alla scheda corrente."},
-    {"cmdStampa", "Stampa", "▤", 0x191970, "Stampa la scheda corrente."},
-    {"cmdEsporta", "", "XLS", 0x2E7D32, "Esporta tutte le schede in archivio in un file di Microsoft Excel."},
+    StandardCommands::command("cmdNuovo", "Predisponi la schermata per l'inserimento di una nuova scheda.", ""),
+    StandardCommands::command("cmdDuplica",
+                              "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.", ""),
+    StandardCommands::command("cmdSalva", "Salva la scheda corrente in archivio.", ""),
+    StandardCommands::command("cmdTrova", "Trova una scheda in archivio.", ""),
+    StandardCommands::command("cmdFile", "Allega file alla scheda corrente."),
+    StandardCommands::command("cmdStampa", "Stampa la scheda corrente."),
+    StandardCommands::command("cmdEsporta", "Esporta tutte le schede in archivio in un file di Microsoft Excel.",
+                              ""),
     {"cmdDaCompletare", "", "✍", 0xFF8C00, "Visualizza il riepilogo dei documenti non ancora completati."},
-    {"cmdGuida", "", "?", 0x1E90FF, "Visualizza la guida in linea."},
-    {"cmdEsci", "", "✖", 0xB22222, "Esci da questa schermata di lavoro."},
-};
-
-const QList<RecordLayout::Command> kArrows = {
-    {"cmdPrimo", "", "|◀", 0x00008B, "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "", "◀", 0x00008B, "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "", "▶", 0x00008B, "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "", "▶|", 0x00008B, "Visualizza l'ultima scheda in archivio."},
+    StandardCommands::command("cmdGuida", "Visualizza la guida in linea.", ""),
+    StandardCommands::command("cmdEsci", "Esci da questa schermata di lavoro.", ""),
 };
 
 const char kDateHint[] = "Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.";
@@ -83,7 +78,6 @@ RecordLayout altriLayout()
     l.sectionGlyphs = {"✉", "☰", "⚑", "❐"};
     l.fields = kFields;
     l.commands = kCommands;
-    l.arrows = kArrows;
     l.arrowsAbove = true;
     return l;
 }
@@ -199,10 +193,7 @@ void TfrmAltri::FormCreate()
 
 void TfrmAltri::cmdTrovaClick()
 {
-    Platform::runSecondary<TfrmTrovaAltri>(this, [](TfrmTrovaAltri &w) {
-        if (auto *memory = w.findChild<QLabel *>(QStringLiteral("lblMemory")))
-            memory->setText(QStringLiteral("altri"));
-    });
+    SearchWindow::run<TfrmTrovaAltri>(this, QStringLiteral("altri"));
 }
 
 // The list is built when its window is created, from the archive as it stands now.

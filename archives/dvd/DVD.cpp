@@ -7,6 +7,7 @@
 #include "archives/dvd/TrovaDisponibiliDVD.h"
 #include "core/Languages.h"
 #include "dialogs/WebSearch.h"
+#include "patterns/StandardCommands.h"
 #include "platform/Platform.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/Look.h"
@@ -69,25 +70,19 @@ const QStringList &genres()
 // --- the commands --------------------------------------------------------------------------
 
 const QList<RecordLayout::Command> kCommands = {
-    {"cmdNuovo", "Nuovo", "✚", 0x2E8B57, "Predispone la schermata per l'inserimento di una nuova scheda."},
-    {"cmdDuplica", "Duplica", "❐", 0x4682B4,
-     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-    {"cmdSalva", "Salva", "✔", 0x228B22, "Salva la scheda corrente in archivio."},
-    {"cmdTrova", "Trova", "⚲", 0x6A5ACD, "Trova una scheda in archivio."},
-    {"cmdFile", "Allega file", "✎", 0x8B6914, "Allega file alla scheda corrente."},
-    {"cmdStampa", "Stampa", "▤", 0x191970, "Stampa la scheda corrente."},
-    {"cmdEsporta", "Esporta archivio", "XLS", 0x2E7D32, "Esporta le schede in archivio in un file di Microsoft Excel."},
+    StandardCommands::command("cmdNuovo", "Predispone la schermata per l'inserimento di una nuova scheda."),
+    StandardCommands::command("cmdDuplica",
+                              "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."),
+    StandardCommands::command("cmdSalva", "Salva la scheda corrente in archivio."),
+    StandardCommands::command("cmdTrova", "Trova una scheda in archivio."),
+    StandardCommands::command("cmdFile", "Allega file alla scheda corrente."),
+    StandardCommands::command("cmdStampa", "Stampa la scheda corrente."),
+    StandardCommands::command("cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel.",
+                              "Esporta archivio"),
     {"cmdDisponibili", "Disponibili", "◉", 0xFF8C00,
      "Trova un DVD in archivio fra quelli disponibili per il prestito."},
-    {"cmdGuida", "Guida", "?", 0x1E90FF, "Visualizza la pagina della guida sensibile al contesto."},
-    {"cmdEsci", "Esci", "✖", 0xB22222, "Esci da questa schermata di lavoro."},
-};
-
-const QList<RecordLayout::Command> kArrows = {
-    {"cmdPrimo", "", "|◀", 0x00008B, "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "", "◀", 0x00008B, "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "", "▶", 0x00008B, "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "", "▶|", 0x00008B, "Visualizza l'ultima scheda in archivio."},
+    StandardCommands::command("cmdGuida", "Visualizza la pagina della guida sensibile al contesto."),
+    StandardCommands::command("cmdEsci", "Esci da questa schermata di lavoro."),
 };
 
 const QList<RecordLayout::Command> kFieldButtons = {
@@ -107,7 +102,6 @@ RecordLayout dvdLayout()
     l.fields = kFields;
     l.comboItems = {{"txtGenere", genres()}, {"txtLingua", Languages::all()}};
     l.commands = kCommands;
-    l.arrows = kArrows;
     l.fieldButtons = kFieldButtons;
     return l;
 }

@@ -10,6 +10,7 @@
 #include "dialogs/ContactPicker.h"
 #include "dialogs/CreaRTF.h"
 #include "patterns/RecordParts.h"
+#include "patterns/StandardCommands.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/AmountField.h"
 #include "widgets/ClickImage.h"
@@ -85,25 +86,18 @@ const PageDef kPages[] = {
 // --- the commands --------------------------------------------------------------------------
 
 const QList<RecordLayout::Command> kCommands = {
-    {"cmdNuovo", "Nuovo", "✚", 0x2E8B57, "Prepara la schermata per l'inserimento di una nuova scheda."},
-    {"cmdDuplica", "Duplica", "❐", 0x4682B4,
-     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-    {"cmdSalva", "Salva", "✔", 0x228B22, "Salva la scheda corrente in archivio."},
-    {"cmdTrova", "Trova", "⚲", 0x6A5ACD, "Trova una scheda in archivio."},
-    {"cmdFile", "Allega file", "✎", 0x8B6914, "Allega file alla scheda corrente."},
+    StandardCommands::command("cmdNuovo", "Prepara la schermata per l'inserimento di una nuova scheda."),
+    StandardCommands::command("cmdDuplica",
+                              "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."),
+    StandardCommands::command("cmdSalva", "Salva la scheda corrente in archivio."),
+    StandardCommands::command("cmdTrova", "Trova una scheda in archivio."),
+    StandardCommands::command("cmdFile", "Allega file alla scheda corrente."),
     {"cmdStampa", "Stampa", "RTF", 0x191970, "Stampa la scheda riepilogativa del progetto corrente."},
-    {"cmdEsporta", "Esporta", "XLS", 0x2E7D32, "Esporta le schede in archivio in un file di Microsoft Excel."},
+    StandardCommands::command("cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."),
     {"cmdScaduti", "Scaduti", "⚠", 0xFF8C00,
      "Visualizza il riepilogo dei progetti non ultimati alla data di scadenza."},
-    {"cmdGuida", "Guida", "?", 0x1E90FF, "Visualizza la guida in linea."},
-    {"cmdEsci", "Esci", "✖", 0xB22222, "Esci da questa schermata di lavoro."},
-};
-
-const QList<RecordLayout::Command> kArrows = {
-    {"cmdPrimo", "", "|◀", 0x00008B, "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "", "◀", 0x00008B, "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "", "▶", 0x00008B, "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "", "▶|", 0x00008B, "Visualizza l'ultima scheda in archivio."},
+    StandardCommands::command("cmdGuida", "Visualizza la guida in linea."),
+    StandardCommands::command("cmdEsci", "Esci da questa schermata di lavoro."),
 };
 
 const QList<RecordLayout::Command> kFieldButtons = {
@@ -123,7 +117,6 @@ RecordLayout refertiLayout()
     l.sectionGlyphs = {"✎", "ℹ", "☺", "⚒", "✍", "€"};
     l.fields = kFields;
     l.commands = kCommands;
-    l.arrows = kArrows;
     l.fieldButtons = kFieldButtons;
     return l;
 }
@@ -294,10 +287,7 @@ bool TfrmReferti::beforeSave()
 
 void TfrmReferti::cmdTrovaClick()
 {
-    Platform::runSecondary<TfrmTrovaProgetti>(this, [](TfrmTrovaProgetti &w) {
-        if (auto *memory = w.findChild<QLabel *>(QStringLiteral("lblMemory")))
-            memory->setText(QStringLiteral("referti"));
-    });
+    SearchWindow::run<TfrmTrovaProgetti>(this, QStringLiteral("referti"));
 }
 
 void TfrmReferti::cmdScadutiClick() { Platform::runSecondary<TfrmProgettiScaduti>(this); }

@@ -5,7 +5,7 @@
 
 namespace BooksFixture {
 
-using Fields = QList<QPair<const char *, QString>>;
+using ArchiveFixture::Fields;
 using ContactsFixture::archive;
 using ContactsFixture::doubleClickRow;
 using ContactsFixture::lines;
@@ -14,12 +14,8 @@ using ContactsFixture::lines;
 // given (as the books window saves it).
 inline Card book(const Fields &fields)
 {
-    Card c(Libro::layout());
-    c.setText("Annullata", QStringLiteral("No"));
-    c.setText("Convalida", QStringLiteral("No"));
-    for (const auto &f : fields)
-        c.setText(f.first, f.second);
-    return c;
+    const Fields saved = {{"Annullata", QStringLiteral("No")}, {"Convalida", QStringLiteral("No")}};
+    return ArchiveFixture::card(Libro::layout(), saved + fields);
 }
 
 inline void writeBooks(const TestSupport::Fixture &fx, const QList<Card> &cards)

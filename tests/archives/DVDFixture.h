@@ -5,7 +5,7 @@
 
 namespace DVDFixture {
 
-using Fields = QList<QPair<const char *, QString>>;
+using ArchiveFixture::Fields;
 using ContactsFixture::archive;
 using ContactsFixture::doubleClickRow;
 using ContactsFixture::lines;
@@ -14,12 +14,8 @@ using ContactsFixture::lines;
 // validation field "No" unless given (as the DVD window saves them).
 inline Card dvd(const Fields &fields)
 {
-    Card c(DVD::layout());
-    c.setText("Annullata", QStringLiteral("No"));
-    c.setText("Convalida", QStringLiteral("No"));
-    for (const auto &f : fields)
-        c.setText(f.first, f.second);
-    return c;
+    const Fields saved = {{"Annullata", QStringLiteral("No")}, {"Convalida", QStringLiteral("No")}};
+    return ArchiveFixture::card(DVD::layout(), saved + fields);
 }
 
 inline void writeDVDs(const TestSupport::Fixture &fx, const QList<Card> &cards)

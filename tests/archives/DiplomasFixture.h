@@ -5,7 +5,7 @@
 
 namespace DiplomasFixture {
 
-using Fields = QList<QPair<const char *, QString>>;
+using ArchiveFixture::Fields;
 using ContactsFixture::archive;
 using ContactsFixture::doubleClickRow;
 using ContactsFixture::lines;
@@ -14,11 +14,7 @@ using ContactsFixture::lines;
 // "No" unless given (as the diplomas window saves it).
 inline Card diploma(const Fields &fields)
 {
-    Card c(Diploma::layout());
-    c.setText("Consegnato", QStringLiteral("No"));
-    for (const auto &f : fields)
-        c.setText(f.first, f.second);
-    return c;
+    return ArchiveFixture::card(Diploma::layout(), Fields{{"Consegnato", QStringLiteral("No")}} + fields);
 }
 
 inline void writeDiplomas(const TestSupport::Fixture &fx, const QList<Card> &cards)

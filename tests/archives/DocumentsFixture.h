@@ -5,7 +5,7 @@
 
 namespace DocumentsFixture {
 
-using Fields = QList<QPair<const char *, QString>>;
+using ArchiveFixture::Fields;
 using ContactsFixture::archive;
 using ContactsFixture::doubleClickRow;
 using ContactsFixture::lines;
@@ -14,11 +14,7 @@ using ContactsFixture::lines;
 // flag "No" unless given (as the documents window saves it).
 inline Card document(const Fields &fields)
 {
-    Card c(Documento::layout());
-    c.setText("DaCompletare", QStringLiteral("No"));
-    for (const auto &f : fields)
-        c.setText(f.first, f.second);
-    return c;
+    return ArchiveFixture::card(Documento::layout(), Fields{{"DaCompletare", QStringLiteral("No")}} + fields);
 }
 
 inline void writeDocuments(const TestSupport::Fixture &fx, const QList<Card> &cards)

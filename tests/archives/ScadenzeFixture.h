@@ -3,6 +3,7 @@
 // deadlines window.
 #include "archives/deadlines/ScadenzaCard.h"
 #include "platform/WindowRegistry.h"
+#include "support/ArchiveFixture.h"
 #include "support/TestSupport.h"
 
 #include <QLineEdit>
@@ -52,13 +53,7 @@ inline Card dated(const QString &date, const QString &time, const QString &notic
     return entry(f, daConfermare, effettuata);
 }
 
-inline QByteArray bytes(const QList<Card> &cards)
-{
-    QByteArray b;
-    for (const Card &c : cards)
-        b += c.bytes();
-    return b;
-}
+inline QByteArray bytes(const QList<Card> &cards) { return ArchiveFixture::archive(cards); }
 
 inline void writeYear(const TestSupport::Fixture &fx, int year, const QList<Card> &cards)
 {
@@ -68,7 +63,7 @@ inline void writeYear(const TestSupport::Fixture &fx, int year, const QList<Card
 // The trimmed text of a field of entry `p` of a file's bytes.
 inline QString stored(const QByteArray &file, int p, const char *field)
 {
-    return CardView(&Scadenza::layout(), file.constData() + qint64(p) * Size).text(QString::fromLatin1(field));
+    return ArchiveFixture::stored(Scadenza::layout(), file, p, field);
 }
 
 inline QWidget *scadenzario() { return WindowRegistry::create(QStringLiteral("TfrmScadenzario")); }

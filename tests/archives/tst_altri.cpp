@@ -102,12 +102,7 @@ class TestAltri : public QObject {
         QFile::remove(fx->path("Archivio_Documenti.pro"));
         QVERIFY(QDir(fx->dir.path()).mkdir("Archivio_Documenti.pro"));
     }
-    void hover(QWidget *c)
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(c->rect().center()), c->mapToGlobal(QPointF(c->rect().center())),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(c, &move);
-    }
+    void hover(QWidget *c) { TestSupport::hover(c); }
     // Presses `key` in a date field; returns the picker's tag when the picker opened, picking
     // `pick` in it (an invalid date cancels).
     QString pressInDate(QLineEdit *field, int key, const QDate &pick = QDate())

@@ -65,12 +65,7 @@ class TestBibliografie : public QObject {
     }
     QByteArray file(const QString &year = "2014") { return fx->readFile(year + ".art"); }
     QList<Platform::Recorder::Message> &messages() { return fx->rec->messages; }
-    void hover(QWidget *c)
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(c->rect().center()), c->mapToGlobal(QPointF(c->rect().center())),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(c, &move);
-    }
+    void hover(QWidget *c) { TestSupport::hover(c); }
 
 private slots:
     void initTestCase();

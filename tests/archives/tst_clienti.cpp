@@ -91,12 +91,7 @@ class TestClienti : public QObject {
         QVERIFY(QDir(fx->dir.path()).mkdir("Contatti.pro"));
     }
     // A pointer move over a component, as the window system delivers it.
-    void hover(QWidget *c)
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(c->rect().center()), c->mapToGlobal(QPointF(c->rect().center())),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(c, &move);
-    }
+    void hover(QWidget *c) { TestSupport::hover(c); }
     // Shows a card at `position` (0: a new card typed as "Typed") with the archive holding `cards`
     // cards named "Card 1", "Card 2"... at that moment (0 with no file at all).
     void startAt(int position, int cards);
@@ -204,6 +199,9 @@ void TestClienti::hints()
     QCOMPARE(strip->text(), QString("Visualizza l'ultima scheda in archivio."));
     // An edit field leaves the strip alone; the bare window and the position label empty it.
     hover(get("txtCliente"));
+    QCOMPARE(strip->text(), QString("Visualizza l'ultima scheda in archivio."));
+    // So does the caption above a field: only the position among the labels empties the strip.
+    hover(TestSupport::labelShowing(w, "Cognome e nome o ragione sociale:"));
     QCOMPARE(strip->text(), QString("Visualizza l'ultima scheda in archivio."));
     hover(get("lblPosizione"));
     QCOMPARE(strip->text(), QString());

@@ -88,12 +88,7 @@ class TestDiplomi : public QObject {
         QFile::remove(fx->path("Diplomi.pro"));
         QVERIFY(QDir(fx->dir.path()).mkdir("Diplomi.pro"));
     }
-    void hover(QWidget *c)
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(c->rect().center()), c->mapToGlobal(QPointF(c->rect().center())),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(c, &move);
-    }
+    void hover(QWidget *c) { TestSupport::hover(c); }
     // Presses `key` in the date; returns the picker's tag when it opened, picking `pick` in it
     // (an invalid date cancels).
     QString pressInDate(int key, const QDate &pick = QDate())

@@ -98,12 +98,7 @@ class TestDVD : public QObject {
         QFile::remove(fx->path("DVD.pro"));
         QVERIFY(QDir(fx->dir.path()).mkdir("DVD.pro"));
     }
-    void hover(QWidget *c)
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(c->rect().center()), c->mapToGlobal(QPointF(c->rect().center())),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(c, &move);
-    }
+    void hover(QWidget *c) { TestSupport::hover(c); }
     // Presses `key` in the loan date; when the date picker opens, records its tag and owner and
     // picks `pick` in it (an invalid date cancels). Returns the tag, empty when nothing opened.
     QString pressInLoanDate(int key, const QDate &pick = QDate())
@@ -306,9 +301,14 @@ void TestDVD::hints()
         hover(get(h.first));
         QCOMPARE(strip->text(), h.second);
     }
-    // Another field leaves the strip as it is; the main panel empties it.
+    // Another field and the labels above the fields leave the strip as it is; the main panel
+    // empties it.
     hover(get("txtRegia"));
     QCOMPARE(strip->text(), hints.last().second);
+    for (const char *label : {"Regia:", "Scadenza:", "Lingua originale:"}) {
+        hover(TestSupport::labelShowing(w, label));
+        QVERIFY2(strip->text() == hints.last().second, label);
+    }
     hover(get("panContainer"));
     QCOMPARE(strip->text(), QString());
 }

@@ -111,12 +111,7 @@ class TestLibri : public QObject {
     }
     QByteArray file() { return fx->readFile("Libri.pro"); }
     QList<Platform::Recorder::Message> &messages() { return fx->rec->messages; }
-    void hover(QWidget *c)
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(c->rect().center()), c->mapToGlobal(QPointF(c->rect().center())),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(c, &move);
-    }
+    void hover(QWidget *c) { TestSupport::hover(c); }
     // Types the three required fields.
     void typeRequired()
     {
@@ -282,9 +277,14 @@ void TestLibri::hints()
         hover(get(h.first));
         QCOMPARE(strip->text(), h.second);
     }
-    // Another field leaves the strip alone; the main panel empties it.
+    // Another field and the labels above the fields leave the strip alone; the main panel
+    // empties it.
     hover(get("txtTitolo"));
     QCOMPARE(strip->text(), hints.last().second);
+    for (const char *label : {"Titolo libro:", "Data prestito:", "Lingua:"}) {
+        hover(TestSupport::labelShowing(w, label));
+        QVERIFY2(strip->text() == hints.last().second, label);
+    }
     hover(get("panContainer"));
     QCOMPARE(strip->text(), QString());
 }

@@ -87,12 +87,7 @@ class TestReferti : public QObject {
         for (const auto &f : kRequired)
             setText(qPrintable("txt" + QString(f.first)), f.second);
     }
-    void hover(QWidget *c)
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(c->rect().center()), c->mapToGlobal(QPointF(c->rect().center())),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(c, &move);
-    }
+    void hover(QWidget *c) { TestSupport::hover(c); }
 
 private slots:
     void initTestCase();

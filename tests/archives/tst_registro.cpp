@@ -108,12 +108,7 @@ class TestRegistro : public QObject {
         QFile::remove(fx->path("Eventi.pro"));
         QVERIFY(QDir(fx->dir.path()).mkdir("Eventi.pro"));
     }
-    void hover(QWidget *c)
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(c->rect().center()), c->mapToGlobal(QPointF(c->rect().center())),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(c, &move);
-    }
+    void hover(QWidget *c) { TestSupport::hover(c); }
     // Fills the fields that saving requires, the dates with the today buttons.
     void fillRequired(const QString &title)
     {

@@ -133,12 +133,7 @@ class TestScadenzario : public QObject {
         type("txtPagatore", "Rossi Mario");
         type("txtDettagli", "Bollo auto");
     }
-    void hover(QWidget *c)
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(c->rect().center()), c->mapToGlobal(QPointF(c->rect().center())),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(c, &move);
-    }
+    void hover(QWidget *c) { TestSupport::hover(c); }
 
 private slots:
     void initTestCase();

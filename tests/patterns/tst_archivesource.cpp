@@ -144,6 +144,13 @@ void TestArchiveSource::labelSources()
     other->setObjectName(QStringLiteral("lblAltro"));
     QCOMPARE(LabelSource::fromLabel(&year->window, "lblAltro").path(), fx.path("altro.prg"));
     QCOMPARE(LabelSource::fromLabel(&year->window, "lblNessuno").path(), QString());
+    // Before a year is opened the label holds its design text, which names no file: nothing may
+    // be created relative to the folder the program was started from.
+    year->lblFile->setText(QStringLiteral("FilePath"));
+    QCOMPARE(own.path(), QString());
+    ArchiveFile design(prova(), own.path());
+    QVERIFY(!design.open(ArchiveFile::Read));
+    QVERIFY(!QFile::exists(QStringLiteral("FilePath")));
 
     // By the start-up window's name.
     const ArchiveSource byName = LabelSource::fromLabel(QStringLiteral("frmProvaAnno"));

@@ -1,5 +1,8 @@
 #include "TestSupport.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace TestSupport {
@@ -16,6 +19,26 @@ void doubleClick(QWidget *w, const QPoint &pos)
     if (!w)
         return;
     QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+void hover(QWidget *w)
+{
+    if (!w)
+        return;
+    const QPointF centre(w->rect().center());
+    QMouseEvent move(QEvent::MouseMove, centre, w->mapToGlobal(centre), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+QLabel *labelShowing(QWidget *window, const QString &text)
+{
+    const QList<QLabel *> labels = window ? window->findChildren<QLabel *>() : QList<QLabel *>();
+    for (QLabel *l : labels) {
+        if (l->text() == text)
+            return l;
+    }
+    qWarning("no label shows %s", qPrintable(text));
+    return nullptr;
 }
 
 void typeInto(QWidget *w, const QString &text)

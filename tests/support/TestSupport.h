@@ -11,6 +11,7 @@
 #include <QTest>
 #include <memory>
 
+class QLabel;
 class QWidget;
 
 namespace TestSupport {
@@ -36,6 +37,11 @@ T *child(QWidget *w, const char *name)
 // Clicks a widget in its middle with the left button (a real mouse press and release).
 void click(QWidget *w);
 void doubleClick(QWidget *w, const QPoint &pos);
+// Moves the pointer over the middle of `w` (a mouse move sent to it, no button held).
+void hover(QWidget *w);
+// The label of `window` that shows `text` (the caption above a field), failing the test when
+// there is none.
+QLabel *labelShowing(QWidget *window, const QString &text);
 
 // Types `text` into `w` key by key, any character: ASCII as its own key; a Latin-1 letter as the
 // key of its capital carrying its own text, as a keyboard that has it does; any other character
