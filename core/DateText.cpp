@@ -20,11 +20,35 @@ int digitsAt(const QString &s, int at, int count)
     return v;
 }
 
+int digitsAt(QByteArrayView s, int at, int count)
+{
+    int v = 0;
+    for (int i = at; i < at + count; ++i) {
+        const char c = s.at(i);
+        if (c < '0' || c > '9')
+            return -1;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
 }  // namespace
 
 QDate parse(const QString &text)
 {
     if (text.size() != 10 || text.at(2) != QLatin1Char('/') || text.at(5) != QLatin1Char('/'))
+        return {};
+    const int day = digitsAt(text, 0, 2);
+    const int month = digitsAt(text, 3, 2);
+    const int year = digitsAt(text, 6, 4);
+    if (day < 0 || month < 0 || year < 1)
+        return {};
+    return QDate(year, month, day);  // invalid unless the day exists
+}
+
+QDate parseBytes(QByteArrayView text)
+{
+    if (text.size() != 10 || text.at(2) != '/' || text.at(5) != '/')
         return {};
     const int day = digitsAt(text, 0, 2);
     const int month = digitsAt(text, 3, 2);

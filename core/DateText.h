@@ -2,6 +2,7 @@
 // Dates as the program writes and reads them: "dd/mm/yyyy" (day and month in two digits, the year
 // in four, "/" between), and the day rules that the deadlines, events, projects and bills share.
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,9 @@ namespace DateText {
 // leap years; no year 0000). Nothing is trimmed: callers that read a trimmed slot trim it first.
 QDate parse(const QString &text);
 inline bool isDate(const QString &text) { return parse(text).isValid(); }
+// The same rule on a card's stored bytes (a trimmed slot), without decoding them first: the
+// filters of the lists read one date on every card. A byte outside ASCII is never a digit.
+QDate parseBytes(QByteArrayView text);
 
 // A date as "dd/mm/yyyy"; empty for an invalid date or one outside the years 1 to 9999.
 QString format(const QDate &date);

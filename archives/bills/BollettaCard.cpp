@@ -57,11 +57,11 @@ const Fields &fields()
 
 // A filter that counts (not blank once trimmed) and does not occur in the field: the filter is
 // lower-cased and taken as typed, blanks included.
-bool misses(const QString &filter, const QString &fieldText)
+bool misses(const QString &filter, const CardView &card, int field)
 {
     if (Text::trimCodes(filter).isEmpty())
-        return false;
-    return !Text::lowerAZ(fieldText).contains(Text::lowerAZ(filter));
+        return false;  // the field is not even read
+    return !Text::lowerAZ(card.text(field)).contains(Text::lowerAZ(filter));
 }
 }  // namespace
 
@@ -75,7 +75,7 @@ bool isDue(const CardView &card, const QDate &today)
 {
     if (!isUnpaid(card))
         return false;
-    const QDate due = DateText::parse(card.text(fields().dataSca));
+    const QDate due = DateText::parseBytes(card.trimmedSlot(fields().dataSca));
     const std::optional<int> notice = DateText::noticeDays(card.text(fields().preavviso));
     if (!due.isValid() || !notice)
         return false;
@@ -86,21 +86,23 @@ bool isOverdue(const CardView &card, const QDate &today)
 {
     if (!isUnpaid(card))
         return false;
-    const QDate due = DateText::parse(card.text(fields().dataSca));
+    const QDate due = DateText::parseBytes(card.trimmedSlot(fields().dataSca));
     return due.isValid() && DateText::isOver(due, today);
 }
 
-bool inSummary(const CardView &card, const SummaryFilter &filter)
+bool inSummary(const CardView &card, const SummaryFilter &filter) { return summaryAmount(card, filter).has_value(); }
+
+std::optional<qint64> summaryAmount(const CardView &card, const SummaryFilter &filter)
 {
-    if (misses(filter.payer, card.text(fields().esecutore)) || misses(filter.kind, card.text(fields().tipo)))
-        return false;
+    if (misses(filter.payer, card, fields().esecutore) || misses(filter.kind, card, fields().tipo))
+        return std::nullopt;
     const std::optional<bool> paid = card.flag(fields().pagato);
     if (!paid.value_or(false))
-        return false;
-    const QDate when = DateText::parse(card.text(fields().dataPag));
+        return std::nullopt;
+    const QDate when = DateText::parseBytes(card.trimmedSlot(fields().dataPag));
     if (!when.isValid() || when < filter.start || when > filter.end)
-        return false;
-    return Amount::parse(card.text(fields().importo)).has_value();
+        return std::nullopt;
+    return Amount::parse(card.text(fields().importo));
 }
 
 }  // namespace Bolletta

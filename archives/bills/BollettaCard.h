@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 // The bill card, kept in Bollette.pro (2662 bytes). The receipt photograph is a separate file,
 // not part of the card.
 namespace Bolletta {
@@ -34,5 +36,7 @@ struct SummaryFilter {
 // interval. A card whose payment date or amount cannot be read does not belong: the summary
 // goes on without it.
 bool inSummary(const CardView &card, const SummaryFilter &filter);
+// The bill's amount when it belongs in the summary (read once, for the total); empty when not.
+std::optional<qint64> summaryAmount(const CardView &card, const SummaryFilter &filter);
 
 }  // namespace Bolletta

@@ -159,7 +159,6 @@ bool TfrmRiepCosti::build()
 
     const Bolletta::SummaryFilter filter{payer, kind, DateText::parse(start), DateText::parse(end)};
     const CardLayout &layout = Bolletta::layout();
-    const int amount = layout.at(QStringLiteral("Importo"));
     const ListLine &billLine = Bolletta::line();
 
     // A bill that cannot be read (its payment date or its amount) is left out, and the summary
@@ -170,7 +169,8 @@ bool TfrmRiepCosti::build()
     bool ok = file.open(ArchiveFile::Read);
     if (ok) {
         ok = file.scan([&](const CardView &card, int p) {
-            if (Bolletta::inSummary(card, filter) && total.add(card.text(amount))) {
+            const std::optional<qint64> value = Bolletta::summaryAmount(card, filter);
+            if (value && total.addValue(*value)) {
                 billLine.append(card, lines.text());
                 lines.end(p);
             }

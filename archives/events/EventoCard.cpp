@@ -41,7 +41,7 @@ bool isOpenForJoining(const CardView &card, const QDate &today)
 {
     static const int deadline = layout().at(QStringLiteral("DataSca"));
     static const int full = layout().at(QStringLiteral("Completo"));
-    const QDate date = DateText::parse(card.text(deadline));
+    const QDate date = DateText::parseBytes(card.trimmedSlot(deadline));
     if (!date.isValid() || DateText::isOver(date, today))
         return false;
     return card.flag(full) == false;

@@ -26,7 +26,13 @@ namespace {
 // `lblFile` (as the year window sets it), or the year typed on its start panel.
 enum class Opening { Fixed, YearLabel, YearPanel };
 
-QByteArray damagedArchive(const CardLayout &l, const QString &titleField)
+// How the card in the middle is damaged: its bytes (0xe9 everywhere: no NUL in a character
+// array, no date or amount in a date or an amount field; the length byte of every counted slot
+// beyond its capacity), or its texts (dates that are no days, amounts with stray separators,
+// yes/no fields holding neither, times past midnight), as another program may have left them.
+enum class Damage { Bytes, Texts };
+
+QByteArray damagedArchive(const CardLayout &l, const QString &titleField, Damage damage)
 {
     // Whole cards as the windows save them: every yes/no field "No".
     const auto whole = [&](const char *title) {
@@ -39,12 +45,20 @@ QByteArray damagedArchive(const CardLayout &l, const QString &titleField)
     };
     const Card a = whole("Titolo A integro");
     const Card c = whole("Titolo C integro");
-    // 0xe9 everywhere: no NUL in a character array, no date or amount in a date or an amount;
-    // the length byte of every counted slot beyond its capacity.
     QByteArray broken(l.size(), '\xe9');
-    for (const CardField &f : l.fields())
-        if (f.kind != SlotKind::Chars)
-            broken[f.offset] = char(0xff);
+    if (damage == Damage::Bytes) {
+        for (const CardField &f : l.fields())
+            if (f.kind != SlotKind::Chars)
+                broken[f.offset] = char(0xff);
+    } else {
+        static const QStringList bad = {"31/02/2014", "1.2.3,4,5", "Forse", "99:99", "-", "00/00/0000",
+                                        "12,", "€ 1.000.000.000,999", "2014-03-20", " "};
+        Card card(l);
+        for (int i = 0; i < l.fieldCount(); ++i)
+            card.setText(i, bad.at(i % bad.size()));
+        card.setText(titleField, QString(3, QChar(0xe9)) + " rovinato");
+        broken = card.bytes();
+    }
     return a.bytes() + broken + c.bytes() + c.bytes().left(l.size() / 2);
 }
 
@@ -79,9 +93,13 @@ void TestDamagedWindows::browseSearchListExport_data()
     QTest::addColumn<QString>("list");    // the archive's own list ("" when it has none)
     QTest::addColumn<QString>("exporter");
     QTest::addColumn<QString>("exportFile");
+    QTest::addColumn<int>("damage");
     const auto row = [](const char *type, const char *window, Opening o, const char *title, const char *find,
                         const char *list, const char *exporter, const char *exportFile) {
-        QTest::newRow(type) << type << window << int(o) << title << find << list << exporter << exportFile;
+        QTest::addRow("%s, damaged bytes", type)
+            << type << window << int(o) << title << find << list << exporter << exportFile << int(Damage::Bytes);
+        QTest::addRow("%s, damaged texts", type)
+            << type << window << int(o) << title << find << list << exporter << exportFile << int(Damage::Texts);
     };
     row("contacts", "TfrmClienti", Opening::Fixed, "Cliente", "cmdTrova", "", "cmdEsporta", "Contatti.xls");
     row("books", "TfrmLibri", Opening::Fixed, "Titolo", "cmdTrova", "cmdDisponibili", "cmdEsporta", "Libri.xls");
@@ -111,10 +129,11 @@ void TestDamagedWindows::browseSearchListExport()
     QFETCH(QString, list);
     QFETCH(QString, exporter);
     QFETCH(QString, exportFile);
+    QFETCH(int, damage);
     const CardTypes::Type *t = CardTypes::byName(type);
     QVERIFY(t);
     Fixture fx;
-    const QByteArray bytes = damagedArchive(*t->layout, title);
+    const QByteArray bytes = damagedArchive(*t->layout, title, Damage(damage));
     fx.writeFile(t->file, bytes);
     QWidget *w = WindowRegistry::create(window);
     QVERIFY(w);
@@ -191,6 +210,9 @@ void TestDamagedWindows::browseSearchListExport()
         QVERIFY(listed);
         QVERIFY(noErrors());
     }
+
+    // Reading a damaged file is no failure: not one message so far.
+    QVERIFY2(fx.rec->messages.isEmpty(), qPrintable(fx.rec->messages.value(0).text));
 
     // The export shows the three cards and writes them.
     if (!exportFile.isEmpty()) {

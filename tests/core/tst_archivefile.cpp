@@ -41,6 +41,15 @@ void TestArchiveFile::contactLayout()
     QCOMPARE(l.field(l.at("Ricontatta")).offset, 1863);
     QCOMPARE(l.field(l.at("Desc03")).offset, 3121);
     QCOMPARE(l.field(l.at("lblFile01")).name, QString("File01"));
+    QCOMPARE(l.indexOf("txtCodFisc"), l.indexOf("CodFisc"));
+    QCOMPARE(l.indexOf("CodiceFiscale"), -1);
+    QCOMPARE(l.indexOf(QString()), -1);
+    // Two components with one bare name: the name finds the first, each component its own.
+    const CardLayout twice(QStringLiteral("TProva"),
+                           {{"txtData", SlotKind::Text, 10}, {"lblData", SlotKind::Text, 10}});
+    QCOMPARE(twice.indexOf("Data"), 0);
+    QCOMPARE(twice.indexOf("txtData"), 0);
+    QCOMPARE(twice.indexOf("lblData"), 1);
 }
 
 void TestArchiveFile::openCreatesEmpty()

@@ -2,6 +2,7 @@
 // and the line of a bill.
 #include "archives/bills/BollettaCard.h"
 #include "archives/bills/BollettaLine.h"
+#include "core/Amount.h"
 #include "core/TextRules.h"
 
 #include <QTest>
@@ -112,6 +113,11 @@ void TestBollettaRules::summary()
     c.setText("Importo", amount);
     const Bolletta::SummaryFilter f{payer, kind, QDate(2026, 2, 1), QDate(2026, 2, 28)};
     QCOMPARE(Bolletta::inSummary(c.view(), f), listed);
+    // A listed bill brings its amount to the total, read from the card once.
+    const std::optional<qint64> value = Bolletta::summaryAmount(c.view(), f);
+    QCOMPARE(value.has_value(), listed);
+    if (listed)
+        QCOMPARE(*value, *Amount::parse(amount));
 }
 
 void TestBollettaRules::line()

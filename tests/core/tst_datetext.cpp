@@ -2,6 +2,7 @@
 // and bills.
 
 #include "core/DateText.h"
+#include "core/TextRules.h"
 #include "support/CoreFixture.h"
 
 #include <QTest>
@@ -69,6 +70,8 @@ void TstDateText::parse()
     const QDate d = DateText::parse(text);
     QCOMPARE(d.isValid(), date.isValid());
     QCOMPARE(DateText::isDate(text), date.isValid());
+    // The reader of the stored bytes gives the same answer as the one of the decoded text.
+    QCOMPARE(DateText::parseBytes(Text::toWin1252(text)), d);
     if (date.isValid()) {
         QCOMPARE(d, date);
         QCOMPARE(DateText::format(d), text);
