@@ -97,6 +97,8 @@ QWidget *labelledField(QWidget *parent, const QString &label, QWidget *field, QW
     if (!label.isEmpty()) {
         auto *l = new QLabel(label, cell);
         l->setFont(Look::font(QStringLiteral("Verdana"), 10, true));
+        // A long label may take two lines rather than widen its whole section.
+        l->setWordWrap(true);
         g->addWidget(l, 0, 0, 1, button ? 2 : 1);
     }
     field->setParent(cell);

@@ -54,12 +54,9 @@ void TstScreenFit::recordWindowsNeedNoScrolling()
         const QSize room(kScreen.width(), kScreen.height() - stripHeight);
         const QSize needed = area->widget()->minimumSizeHint();
         const bool fits = needed.width() <= room.width() && needed.height() <= room.height();
-        if (w->objectName() == QLatin1String("frmDiplomi")) {
-            // Its longest label ("Modalità erogazione (es. in presenza, on-line, ...)") keeps its
-            // section too wide for two columns, and one column is a little too tall.
-            QEXPECT_FAIL("", "frmDiplomi still needs scrolling by a few rows", Continue);
-            QVERIFY2(fits, qPrintable(QStringLiteral("%1x%2").arg(needed.width()).arg(needed.height())));
-        } else if (!fits)
+        // The diplomas' longest label ("Modalità erogazione (es. in presenza, on-line, ...)")
+        // fits because field labels may take two lines.
+        if (!fits)
             tooBig << QStringLiteral("%1 %2x%3").arg(w->objectName()).arg(needed.width()).arg(needed.height());
         for (QComboBox *c : area->widget()->findChildren<QComboBox *>()) {
             // The longest item, in the box's font, against what the box asks for.
