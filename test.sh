@@ -4,12 +4,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/deps.sh
 tools/build.sh
-# Fuzzing needs its own build with clang and sanitizers (about three minutes from cold), more than
-# a test run should spend: it runs only when asked, N seconds per target.
-if [ -n "${VELMORA_FUZZ_SECONDS:-}" ]; then
-    fuzz/run.sh "$VELMORA_FUZZ_SECONDS"
+# The fuzz targets (their own clang build with sanitizers, kept apart in build-fuzz) run a few
+# seconds each; a crash fails the run. VELMORA_FUZZ_SECONDS=N gives each target N seconds, 0 skips.
+fuzz_seconds="${VELMORA_FUZZ_SECONDS:-8}"
+if [ "$fuzz_seconds" != 0 ]; then
+    fuzz/run.sh "$fuzz_seconds"
 else
-    echo "fuzz: skipped (VELMORA_FUZZ_SECONDS=N runs each fuzz target N seconds; see fuzz/run.sh)"
+    echo "fuzz: skipped (VELMORA_FUZZ_SECONDS=0)"
 fi
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"

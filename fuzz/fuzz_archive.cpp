@@ -13,10 +13,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static QTemporaryDir dir;
-    // A few cards are enough to reach every path; the input is repeated to make them.
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(std::min<size_t>(size, 200000)));
+    // A few cards are enough to reach every path; the input is repeated to make them (at least
+    // two whole cards, and a tail that depends on the input's length), so that short inputs
+    // already fill whole cards.
+    const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(std::min<size_t>(size, 200000)));
     for (const CardTypes::Type &t : CardTypes::all()) {
         const CardLayout &l = *t.layout;
+        const QByteArray bytes = input.isEmpty() ? input : input.repeated(int((2 * l.size()) / input.size() + 1));
         const QString path = dir.path() + QLatin1Char('/') + t.file;
         {
             QFile f(path);

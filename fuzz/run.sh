@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-10}"
 shift || true
 build="${BUILD_DIR:-build-fuzz}"
+started=$SECONDS
 
 if ! command -v clang++ >/dev/null; then
     echo "fuzz: clang is not installed (apt-get install clang libclang-rt-14-dev)" >&2
@@ -20,6 +21,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
       -DVELMORA_FUZZ=ON "${launcher[@]}" >/dev/null
 cmake --build "$build" --target velmora_fuzz --parallel "$(nproc)"
+echo "fuzz: built in $((SECONDS - started))s"
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -39,6 +41,9 @@ for t in "${targets[@]}"; do
         status=1
         echo "fuzz: $t: CRASH (see $log and $build/crashes)" >&2
         tail -40 "$log" >&2
+        echo "fuzz: reproduce with $build/bin/$t <input from $build/crashes>," \
+             "shrink with -minimize_crash=1 -runs=100000" >&2
     fi
 done
+echo "fuzz: done in $((SECONDS - started))s"
 exit $status
