@@ -6,11 +6,10 @@
 #include "platform/Misc.h"
 #include "platform/Platform.h"
 #include "widgets/ClickImage.h"
+#include "widgets/FieldRules.h"
 #include "widgets/Look.h"
 
-#include <QEvent>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,38 +66,13 @@ DigitalCopy::DigitalCopy(QWidget *parent, const QString &label) : QWidget(parent
     g->setColumnStretch(0, 1);
     btnApri->setEnabled(false);
 
-    txtCopia->installEventFilter(this);
+    // Any key but Backspace, Delete, Tab and a modifier alone (Enter included) chooses the file;
+    // the focus stays in the field.
+    FieldRules::chooserField(txtCopia, [this] { btnSfogliaClick(); });
     connect(txtCopia, &QLineEdit::textChanged, this, &DigitalCopy::txtCopiaChange);
     connect(btnSfoglia, &QPushButton::clicked, this, &DigitalCopy::btnSfogliaClick);
     connect(btnCancella, &ClickImage::clicked, this, &DigitalCopy::btnCancellaClick);
     connect(btnApri, &QPushButton::clicked, this, &DigitalCopy::btnApriClick);
-}
-
-bool DigitalCopy::eventFilter(QObject *o, QEvent *e)
-{
-    if (o != txtCopia || e->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(o, e);
-    switch (static_cast<QKeyEvent *>(e)->key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-        txtCopia->clear();
-        return true;
-    // Moving the focus on and a modifier pressed alone choose nothing.
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_Meta:
-    case Qt::Key_AltGr:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-        return false;
-    default:
-        // Any other key, Enter included, chooses the file; the focus stays in the field.
-        btnSfogliaClick();
-        return true;
-    }
 }
 
 void DigitalCopy::btnSfogliaClick()

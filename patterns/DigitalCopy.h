@@ -47,9 +47,6 @@ public slots:
     void btnApriClick();
     void txtCopiaChange();
 
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
-
 private:
     QLabel *lblCopia = nullptr;
     QLineEdit *txtCopia = nullptr;

@@ -58,15 +58,18 @@ private:
     QPointer<QWidget> m_to;
 };
 
+// Lets through the digits, Backspace, Delete, the left and right arrows and Enter, and swallows
+// every other key. With `pasteShortcut` the paste shortcut passes too, for a field whose
+// validator judges what is pasted.
 class DigitsFilter : public QObject {
 public:
-    using QObject::QObject;
+    DigitsFilter(QObject *parent, bool pasteShortcut = false) : QObject(parent), m_paste(pasteShortcut) {}
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
+        if (e->type() != QEvent::KeyPress)
             return false;
         auto *k = static_cast<QKeyEvent *>(e);
-        if (e->type() == QEvent::ShortcutOverride)
+        if (m_paste && k->matches(QKeySequence::Paste))
             return false;
         switch (k->key()) {
         case Qt::Key_Backspace:
@@ -80,10 +83,11 @@ public:
             break;
         }
         const QString t = k->text();
-        if (t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9'))
-            return false;
-        return true;  // swallowed
+        return !(t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9'));
     }
+
+private:
+    bool m_paste;
 };
 
 QString apply(const QString &s, int rules)
@@ -221,39 +225,55 @@ void digitsOnly(QWidget *field)
     installKeyFilter(field, new DigitsFilter(field));
 }
 
-void yearOnly(QLineEdit *field)
+void chooserField(QLineEdit *field, std::function<void()> choose)
 {
-    // The keys: digits, the editing keys of digitsOnly and the paste shortcut, whose text the
-    // validator judges (as it judges a paste from the context menu or a drop).
-    class YearKeys : public QObject {
+    class ChooserKeys : public QObject {
     public:
-        using QObject::QObject;
+        ChooserKeys(QLineEdit *field, std::function<void()> choose)
+            : QObject(field), m_field(field), m_choose(std::move(choose))
+        {
+        }
         bool eventFilter(QObject *, QEvent *e) override
         {
             if (e->type() != QEvent::KeyPress)
                 return false;
-            auto *k = static_cast<QKeyEvent *>(e);
-            if (k->matches(QKeySequence::Paste))
-                return false;
-            switch (k->key()) {
+            switch (static_cast<QKeyEvent *>(e)->key()) {
             case Qt::Key_Backspace:
             case Qt::Key_Delete:
-            case Qt::Key_Left:
-            case Qt::Key_Right:
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
+                m_field->clear();
+                return true;
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Alt:
+            case Qt::Key_Meta:
+            case Qt::Key_AltGr:
+            case Qt::Key_CapsLock:
+            case Qt::Key_NumLock:
                 return false;
             default:
-                break;
+                m_choose();
+                return true;
             }
-            const QString t = k->text();
-            return !(t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9'));
         }
+
+    private:
+        QLineEdit *m_field;
+        std::function<void()> m_choose;
     };
+    field->setReadOnly(true);
+    field->installEventFilter(new ChooserKeys(field, std::move(choose)));
+}
+
+void yearOnly(QLineEdit *field)
+{
+    // The keys: digits, the editing keys of digitsOnly and the paste shortcut, whose text the
+    // validator judges (as it judges a paste from the context menu or a drop).
     field->setMaxLength(4);
     static const QRegularExpression digits(QStringLiteral("[0-9]*"));
     field->setValidator(new QRegularExpressionValidator(digits, field));
-    field->installEventFilter(new YearKeys(field));
+    field->installEventFilter(new DigitsFilter(field, true));
 }
 
 void onKeyRelease(QWidget *field, int rules)

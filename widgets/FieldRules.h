@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <functional>
 
 class QWidget;
 class QLineEdit;
@@ -31,6 +32,11 @@ void digitsOnly(QWidget *field);
 // at most four characters, and digits only whether typed or pasted. A paste holding anything but
 // digits is refused whole; the keys are those of digitsOnly, plus the paste shortcut.
 void yearOnly(QLineEdit *field);
+
+// A read-only field filled by choosing (a date from the picker, a file from the file dialog):
+// Backspace and Delete empty it; Tab, Shift+Tab and a modifier pressed alone pass, so the
+// keyboard can still move on; any other key, Enter included, runs `choose`.
+void chooserField(QLineEdit *field, std::function<void()> choose);
 
 // After every key release the text becomes itself upper-cased (a-z only) and/or trimmed.
 enum Rule { Upper = 1, Trim = 2 };

@@ -10,6 +10,7 @@
 #include "core/Formats.h"
 #include "core/TextRules.h"
 #include "dialogs/Help.h"
+#include "patterns/ListBox.h"
 #include "patterns/ListPrint.h"
 #include "platform/Platform.h"
 #include "platform/WindowRegistry.h"
@@ -19,7 +20,6 @@
 #include "widgets/Look.h"
 #include "widgets/Pictures.h"
 
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -92,19 +92,8 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget *parent) : Showing<QDialog>(parent)
     find->addWidget(btnTrova);
     v->addLayout(find);
 
-    lstRecords = new QListView(this);
-    lstRecords->setObjectName(QStringLiteral("lstRecords"));
-    const QFont fixed = Look::font(QStringLiteral("Courier New"), 12);
-    lstRecords->setFont(fixed);
-    Look::textColour(lstRecords, Qt::black);
-    lstRecords->setUniformItemSizes(true);
-    lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    lstRecords->setTextElideMode(Qt::ElideNone);
-    lstRecords->setWordWrap(false);
-    m_model->setItemSize(QSize(1600, QFontMetrics(fixed).height() + 2));
-    lstRecords->setModel(m_model);
+    // The summary's lines load no card: a double click does nothing.
+    lstRecords = ListBox::create(this, m_model, 1600, {});
     v->addWidget(lstRecords, 1);
 
     auto *totals = new QGridLayout;
@@ -179,8 +168,7 @@ bool TfrmRiepCosti::build()
     }
     file.close();
     m_model->setLines(std::move(lines));
-    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ListBox::showScrollBars(lstRecords);
     lblIntervallo->setText(QStringLiteral("Dal   ") + start + QStringLiteral("   al   ") + end);
     lblTotCosti->setText(total.text());
     txtTrova->setFocus(Qt::OtherFocusReason);
@@ -189,7 +177,7 @@ bool TfrmRiepCosti::build()
 
 void TfrmRiepCosti::FormShow()
 {
-    m_findKey.clear();
+    m_find.forget();
     txtTrova->clear();
     if (!m_built)
         build();
@@ -204,30 +192,7 @@ void TfrmRiepCosti::FormClose()
             wait->hide();
 }
 
-void TfrmRiepCosti::btnTrovaClick()
-{
-    if (m_model->count() == 0) {
-        Platform::plain(this, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
-        return;
-    }
-    const QModelIndexList rows = lstRecords->selectionModel()->selectedRows();
-    int selected = rows.isEmpty() ? -1 : rows.first().row();
-    const auto select = [this](int row) {
-        const QModelIndex i = m_model->index(row);
-        lstRecords->setCurrentIndex(i);
-        lstRecords->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
-        lstRecords->scrollTo(i);
-    };
-    if (selected < 0) {
-        select(0);
-        selected = 0;
-    }
-    const QString key = Text::lowerAZ(txtTrova->text());
-    const int found = key == m_findKey ? m_model->findNext(selected, key, false) : m_model->findNext(0, key, true);
-    if (found >= 0)
-        select(found);
-    m_findKey = key;
-}
+void TfrmRiepCosti::btnTrovaClick() { m_find.next(this, lstRecords, *m_model, txtTrova->text()); }
 
 void TfrmRiepCosti::btnStampaClick()
 {

@@ -4,6 +4,7 @@
 // in a sorted list, with the interval and the total of their amounts; the find box of the list
 // windows; and the printout of the statement.
 
+#include "patterns/ListBox.h"
 #include "widgets/Showing.h"
 
 #include <QDialog>
@@ -57,7 +58,7 @@ protected:
 
 private:
     CardListModel *m_model;
-    QString m_findKey;
+    ListBox::Find m_find;  // forgets its key on every showing, as the list windows do
     bool m_built = false;
 };
 
