@@ -4,6 +4,7 @@
 #include "bench/Bench.h"
 #include "bench/Probe.h"
 #include "app/startup/Startup.h"
+#include "platform/LazyBuild.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -46,9 +47,18 @@ int startupChild(const QElapsedTimer &sinceMain, int argc, char **argv, StartupK
     const double tCreated = msSince(sinceMain);
     const bool painted = shown && Probe::waitPainted(shown, 30000);
     const double tPainted = msSince(sinceMain);
-    std::printf("app=%.3f created=%.3f painted=%.3f ok=%d hwm=%lld windows=%d\n", tApp, tCreated,
-                tPainted, painted ? 1 : 0, Probe::peakKb(),
-                int(QApplication::topLevelWidgets().size()));
+    // What the program does next, while the user types the password: the windows whose
+    // building was put off, one after another.
+    const int windows = int(QApplication::topLevelWidgets().size());
+    const int waiting = LazyBuild::waitingCount();
+    QElapsedTimer tBuild;
+    tBuild.start();
+    while (LazyBuild::buildNext()) {
+    }
+    const double built = msSince(tBuild);
+    std::printf("app=%.3f created=%.3f painted=%.3f ok=%d hwm=%lld windows=%d waiting=%d built=%.3f\n", tApp,
+                tCreated, tPainted, painted ? 1 : 0, Probe::peakKb(),
+                windows, waiting, built);
     std::fflush(stdout);
     ::_exit(painted ? 0 : 1);
 }
@@ -74,9 +84,9 @@ void Bench::startup()
                  .arg(m_opt.startupRuns));
     struct Child {
         QString arg;
-        QList<double> painted, created, app, wall;
+        QList<double> painted, created, app, wall, built;
         qint64 hwm = 0;
-        int windows = 0;
+        int windows = 0, waiting = 0;
         bool failed = false;
     } prog, bare, label;
     prog.arg = QStringLiteral("--child-startup");
@@ -104,6 +114,8 @@ void Bench::startup()
                 else if (k == QLatin1String("painted")) c->painted.append(v.toDouble());
                 else if (k == QLatin1String("hwm")) c->hwm = qMax(c->hwm, v.toLongLong());
                 else if (k == QLatin1String("windows")) c->windows = v.toInt();
+                else if (k == QLatin1String("waiting")) c->waiting = v.toInt();
+                else if (k == QLatin1String("built")) c->built.append(v.toDouble());
             }
         }
 
@@ -132,6 +144,9 @@ void Bench::startup()
                               .arg(prog.windows)
                               .arg(Probe::median(prog.created), 0, 'f', 1)
                               .arg(m_rows.last().ms / l.ms, 0, 'f', 2);
+    m_rows.last().note += QStringLiteral("; the %1 windows built on first need take %2 ms more, after the gate")
+                              .arg(prog.waiting)
+                              .arg(Probe::median(prog.built), 0, 'f', 1);
     m_rows.last().note += QStringLiteral("; modal ms = whole child process");
 }
 

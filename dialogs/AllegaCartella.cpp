@@ -1,14 +1,15 @@
 #include "dialogs/AllegaCartella.h"
 
-#include "widgets/CardBinding.h"
-#include "widgets/ClickImage.h"
-#include "widgets/Look.h"
 #include "core/TextRules.h"
-#include "widgets/DialogFrame.h"
-#include "widgets/Pictures.h"
+#include "platform/LazyBuild.h"
 #include "platform/Misc.h"
 #include "platform/Platform.h"
 #include "platform/WindowRegistry.h"
+#include "widgets/CardBinding.h"
+#include "widgets/ClickImage.h"
+#include "widgets/DialogFrame.h"
+#include "widgets/Look.h"
+#include "widgets/Pictures.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -57,9 +58,15 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text)
 
 QString TfrmAllegaCartella::pathTooLongText() { return kPathTooLong; }
 
-TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent) : QDialog(parent)
+TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent) : Showing<QDialog>(parent)
 {
     setObjectName(QStringLiteral("frmAllegaCartella"));
+
+    LazyBuild::later(this, [this] { buildWindow(); });
+}
+
+void TfrmAllegaCartella::buildWindow()
+{
     Look::gradient(this, Qt::white, QColor(0xD6, 0xDC, 0xE1));
 
     auto *main = new QVBoxLayout(this);

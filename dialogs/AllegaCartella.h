@@ -3,6 +3,8 @@
 // descriptions. "Applica e chiudi" writes them into the hidden labels lblFile01..lblDesc03 of
 // the archive window named by the caller tag (dialogs/Attachments.h opens it).
 
+#include "widgets/Showing.h"
+
 #include <QDialog>
 
 class ClickImage;
@@ -11,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TfrmAllegaCartella : public QDialog {
+class TfrmAllegaCartella : public Showing<QDialog> {
     Q_OBJECT
 public:
     explicit TfrmAllegaCartella(QWidget *parent = nullptr);
@@ -21,18 +23,18 @@ public:
     // The warning that refuses a chosen path longer than that.
     static QString pathTooLongText();
 
-    QLabel *lblRigo01, *lblRigo02, *lblRigo03;
-    QFrame *shpFile01, *shpFile02, *shpFile03;
-    QLabel *lblCampo01, *lblCampo03, *lblCampo05;  // path labels
-    QLabel *lblCampo02, *lblCampo04, *lblCampo06;  // description labels
-    QLineEdit *txtFile01, *txtFile02, *txtFile03;
-    ClickImage *imgCancella01, *imgCancella02, *imgCancella03;
-    QPushButton *btnSfoglia01, *btnSfoglia02, *btnSfoglia03;
-    QPushButton *btnApri01, *btnApri02, *btnApri03;
-    QLineEdit *txtDesc01, *txtDesc02, *txtDesc03;
-    QPushButton *btnApplica;
-    QPushButton *btnAnnulla;
-    QLabel *lblMemory;  // hidden: the caller tag
+    QLabel *lblRigo01 = nullptr, *lblRigo02 = nullptr, *lblRigo03 = nullptr;
+    QFrame *shpFile01 = nullptr, *shpFile02 = nullptr, *shpFile03 = nullptr;
+    QLabel *lblCampo01 = nullptr, *lblCampo03 = nullptr, *lblCampo05 = nullptr;  // path labels
+    QLabel *lblCampo02 = nullptr, *lblCampo04 = nullptr, *lblCampo06 = nullptr;  // description labels
+    QLineEdit *txtFile01 = nullptr, *txtFile02 = nullptr, *txtFile03 = nullptr;
+    ClickImage *imgCancella01 = nullptr, *imgCancella02 = nullptr, *imgCancella03 = nullptr;
+    QPushButton *btnSfoglia01 = nullptr, *btnSfoglia02 = nullptr, *btnSfoglia03 = nullptr;
+    QPushButton *btnApri01 = nullptr, *btnApri02 = nullptr, *btnApri03 = nullptr;
+    QLineEdit *txtDesc01 = nullptr, *txtDesc02 = nullptr, *txtDesc03 = nullptr;
+    QPushButton *btnApplica = nullptr;
+    QPushButton *btnAnnulla = nullptr;
+    QLabel *lblMemory = nullptr;  // hidden: the caller tag
 
 public slots:
     void txtFile01Change();
@@ -51,6 +53,8 @@ public slots:
     void btnAnnullaClick();
 
 private:
+    // The window's contents, built when first needed.
+    void buildWindow();
     // What each block's handlers act on.
     struct Block {
         QLineEdit *file;

@@ -1,11 +1,12 @@
 #include "dialogs/Calendario.h"
 
-#include "widgets/FieldRules.h"
 #include "core/Formats.h"
-#include "widgets/Look.h"
-#include "widgets/DialogFrame.h"
+#include "platform/LazyBuild.h"
 #include "platform/Platform.h"
 #include "platform/WindowRegistry.h"
+#include "widgets/DialogFrame.h"
+#include "widgets/FieldRules.h"
+#include "widgets/Look.h"
 
 #include <QCalendarWidget>
 #include <QFrame>
@@ -53,9 +54,15 @@ QWidget *targetField(const QString &tag)
 }
 }  // namespace
 
-TfrmCalendario::TfrmCalendario(QWidget *parent) : QDialog(parent)
+TfrmCalendario::TfrmCalendario(QWidget *parent) : Showing<QDialog>(parent)
 {
     setObjectName(QStringLiteral("frmCalendario"));
+
+    LazyBuild::later(this, [this] { buildWindow(); });
+}
+
+void TfrmCalendario::buildWindow()
+{
     Look::gradient(this, Qt::white, QColor(0x35, 0x25, 0x25));
 
     lblCampo001 = new QLabel(QStringLiteral("Importare una data:"), this);

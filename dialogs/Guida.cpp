@@ -1,11 +1,12 @@
 #include "dialogs/Guida.h"
 
-#include "widgets/ClickImage.h"
-#include "widgets/Look.h"
+#include "platform/LazyBuild.h"
 #include "platform/Misc.h"
 #include "platform/Platform.h"
 #include "platform/WindowRegistry.h"
+#include "widgets/ClickImage.h"
 #include "widgets/LinkLabel.h"
+#include "widgets/Look.h"
 #include "widgets/ShellLook.h"
 
 #include <QLabel>
@@ -18,6 +19,12 @@ TfrmGuida::TfrmGuida(QWidget *parent) : Showing<QDialog>(parent)
 {
     setObjectName(QStringLiteral("frmGuida"));
     ShellLook::fixedWindow(this, QSize(820, 640), QStringLiteral(" Guida all'utilizzo del software"));
+
+    LazyBuild::later(this, [this] { buildWindow(); });
+}
+
+void TfrmGuida::buildWindow()
+{
     Look::gradient(this, Qt::white, QColor(0xBF, 0xD8, 0xEF));
 
     ShellLook::rectangle(this, QStringLiteral("shpBianco"), Qt::white, 0, 0, 820, 84);

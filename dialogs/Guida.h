@@ -20,11 +20,11 @@ public:
     // Sets the title and the text, as every help command does.
     void setHelp(const QString &title, const QString &text);
 
-    QLabel *lblTitolo;
-    QPlainTextEdit *txtGuida;
-    ClickImage *imgPDF;
-    LinkLabel *lnkWeb;
-    QPushButton *btnChiudi;
+    QLabel *lblTitolo = nullptr;
+    QPlainTextEdit *txtGuida = nullptr;
+    ClickImage *imgPDF = nullptr;
+    LinkLabel *lnkWeb = nullptr;
+    QPushButton *btnChiudi = nullptr;
 
 public slots:
     void btnChiudiClick();
@@ -32,6 +32,10 @@ public slots:
 
 protected:
     void shown() override;
+
+private:
+    // The window's contents, built when first needed.
+    void buildWindow();
 };
 
 extern TfrmGuida *frmGuida;

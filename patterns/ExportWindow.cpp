@@ -1,7 +1,8 @@
 #include "patterns/ExportWindow.h"
 
-#include "platform/Misc.h"
 #include "dialogs/Help.h"
+#include "platform/LazyBuild.h"
+#include "platform/Misc.h"
 
 #include "core/ArchiveFile.h"
 #include "core/ArchiveTexts.h"
@@ -79,6 +80,12 @@ ExportWindow::ExportWindow(const ExportTable &table, QWidget *parent) : Showing<
     setWindowTitle(table.caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(1100, 700);
+
+    LazyBuild::later(this, [this] { buildGrid(); });
+}
+
+void ExportWindow::buildGrid()
+{
     Look::solid(this, QColor(0xD3, 0xD3, 0xD3));
 
     auto *v = new QVBoxLayout(this);
@@ -109,7 +116,7 @@ ExportWindow::ExportWindow(const ExportTable &table, QWidget *parent) : Showing<
     // The grid: column 0 is the row number, then the archive's columns.
     QList<ExportGridModel::Column> cols;
     cols.append({QStringLiteral("colNum"), QStringLiteral("N."), false});
-    for (const ExportTable::GridColumn &c : table.columns)
+    for (const ExportTable::GridColumn &c : m_table.columns)
         cols.append({QString::fromLatin1(c.component), QString::fromUtf8(c.header), !c.readOnly});
     m_model = new ExportGridModel(cols, this);
 
@@ -129,8 +136,8 @@ ExportWindow::ExportWindow(const ExportTable &table, QWidget *parent) : Showing<
     grdRecords->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     // Fixed widths: nothing measures the rows.
     grdRecords->setColumnWidth(0, 60);
-    for (int i = 0; i < table.columns.size(); ++i)
-        grdRecords->setColumnWidth(i + 1, table.columns.at(i).width);
+    for (int i = 0; i < m_table.columns.size(); ++i)
+        grdRecords->setColumnWidth(i + 1, m_table.columns.at(i).width);
     v->addWidget(grdRecords, 1);
 
     panInfo = new QLabel(initialInfo(), this);

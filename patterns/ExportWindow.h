@@ -94,4 +94,8 @@ protected:
     // The last filling could not read the whole archive: the grid is not the archive, and an
     // export would replace the last good file with it.
     bool m_fillFailed = false;
+
+private:
+    // The window's contents, built when first needed.
+    void buildGrid();
 };

@@ -2,17 +2,18 @@
 
 #include "core/ArchiveFile.h"
 #include "core/ArchiveTexts.h"
-#include "widgets/CardBinding.h"
-#include "widgets/FieldRules.h"
 #include "core/Formats.h"
 #include "core/ListLine.h"
+#include "core/TextRules.h"
 #include "patterns/ListBox.h"
 #include "patterns/ListPrint.h"
-#include "widgets/Look.h"
 #include "patterns/RecordWindow.h"
-#include "core/TextRules.h"
+#include "platform/LazyBuild.h"
 #include "platform/Platform.h"
 #include "platform/WindowRegistry.h"
+#include "widgets/CardBinding.h"
+#include "widgets/FieldRules.h"
+#include "widgets/Look.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -57,6 +58,16 @@ ListWindow::ListWindow(const ListTable &table, QWidget *parent) : Showing<QDialo
 
     m_model = new CardListModel(this);
 
+    // A list filled at creation reads its archive while the program starts (which creates an
+    // archive that is missing), so it is built at once.
+    if (m_table.fill == ListTable::Fill::OnCreate)
+        buildList();
+    else
+        LazyBuild::later(this, [this] { buildList(); });
+}
+
+void ListWindow::buildList()
+{
     panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     auto *outer = new QVBoxLayout(this);
@@ -82,7 +93,7 @@ ListWindow::ListWindow(const ListTable &table, QWidget *parent) : Showing<QDialo
     find->addWidget(btnTrova);
     m_resultsLayout->addLayout(find);
 
-    lstRecords = ListBox::create(panContainer, m_model, table.itemWidth, [this] { lstRecordsDblClick(); });
+    lstRecords = ListBox::create(panContainer, m_model, m_table.itemWidth, [this] { lstRecordsDblClick(); });
     m_resultsLayout->addWidget(lstRecords, 1);
 
     auto *hint = textLine(panContainer,
@@ -109,7 +120,7 @@ ListWindow::ListWindow(const ListTable &table, QWidget *parent) : Showing<QDialo
     connect(btnStampa, &QPushButton::clicked, this, &ListWindow::btnStampaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &ListWindow::btnChiudiClick);
 
-    if (table.fill == ListTable::Fill::OnCreate)
+    if (m_table.fill == ListTable::Fill::OnCreate)
         fillList();
 }
 

@@ -104,4 +104,7 @@ protected:
     QPushButton *btnStampa = nullptr;
     QVBoxLayout *m_resultsLayout = nullptr;
     ListBox::Find m_find;  // the find box and its remembered key, forgotten on every showing
+private:
+    // The window's contents, built when first needed.
+    void buildList();
 };

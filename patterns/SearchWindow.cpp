@@ -1,11 +1,12 @@
 #include "patterns/SearchWindow.h"
 
 #include "core/ArchiveTexts.h"
-#include "widgets/FieldRules.h"
 #include "core/ListLine.h"
-#include "widgets/Look.h"
 #include "core/TextRules.h"
+#include "platform/LazyBuild.h"
 #include "platform/Platform.h"
+#include "widgets/FieldRules.h"
+#include "widgets/Look.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -34,6 +35,11 @@ ListTable searchList(const SearchTable &table)
 
 SearchWindow::SearchWindow(const SearchTable &table, QWidget *parent)
     : ListWindow(searchList(table), parent), m_search(table)
+{
+    LazyBuild::later(this, [this] { buildSearch(); });
+}
+
+void SearchWindow::buildSearch()
 {
     Look::gradient(this, Qt::black, Qt::white);
 
@@ -64,10 +70,10 @@ SearchWindow::SearchWindow(const SearchTable &table, QWidget *parent)
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(10);
-    const CardLayout &layout = *table.list.layout;
+    const CardLayout &layout = *m_search.list.layout;
     QList<QWidget *> chain;
-    for (int i = 0; i < table.criteria.size(); ++i) {
-        const SearchCriterion &c = table.criteria.at(i);
+    for (int i = 0; i < m_search.criteria.size(); ++i) {
+        const SearchCriterion &c = m_search.criteria.at(i);
         Q_ASSERT(layout.indexOf(QString::fromLatin1(c.field)) >= 0);
         auto *label = new QLabel(QString::fromUtf8(c.label), panAvvio);
         auto *edit = new QLineEdit(panAvvio);

@@ -82,4 +82,8 @@ protected:
     QLabel *lblConta = nullptr;
     QLabel *lblMemory = nullptr;
     QLabel *lblTrovate = nullptr;
+
+private:
+    // The window's contents, built when first needed.
+    void buildSearch();
 };

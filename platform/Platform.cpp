@@ -1,4 +1,5 @@
 #include "platform/Platform.h"
+#include "platform/LazyBuild.h"
 
 #include "platform/FileFilter.h"
 
@@ -49,7 +50,11 @@ MsgAnswer message(QWidget *parent, MsgKind kind, const QString &text)
 {
     return services().message(parent, kind, text);
 }
-void runModal(QWidget *window) { services().runModal(window); }
+void runModal(QWidget *window)
+{
+    LazyBuild::now(window);
+    services().runModal(window);
+}
 void terminate() { services().terminate(); }
 QDateTime now() { return Environment::now(); }
 QString programDir() { return Environment::programDir(); }

@@ -1,4 +1,5 @@
 #include "platform/WindowRegistry.h"
+#include "platform/LazyBuild.h"
 
 #include <QHash>
 #include <QPointer>
@@ -42,7 +43,9 @@ QWidget *create(const QString &className)
     if (!it->instance) {
         it->instance = it->factory();
         it->created = true;
+        return it->instance;
     }
+    LazyBuild::now(it->instance);
     return it->instance;
 }
 
@@ -68,8 +71,11 @@ QWidget *find(const QString &globalName)
     // Several classes may carry one global name (a test's stand-in beside the real window):
     // the one that has an instance answers.
     for (auto it = entries().begin(); it != entries().end(); ++it)
-        if (it->global == globalName && it->instance)
+        if (it->global == globalName && it->instance) {
+            // Whoever looks a window up is about to use its fields.
+            LazyBuild::now(it->instance);
             return it->instance;
+        }
     return nullptr;
 }
 

@@ -6,6 +6,10 @@
 // window is being destroyed.
 //
 //     class TfrmX : public Showing<QDialog> { ... void shown() override { FormShow(); } };
+//
+// A window whose building was put off (LazyBuild) is built before it first shows.
+
+#include "platform/LazyBuild.h"
 
 #include <QHideEvent>
 #include <QShowEvent>
@@ -14,6 +18,13 @@ template <class Base>
 class Showing : public Base {
 public:
     using Base::Base;
+
+    void setVisible(bool visible) override
+    {
+        if (visible)
+            LazyBuild::now(this);
+        Base::setVisible(visible);
+    }
 
 protected:
     virtual void shown() {}

@@ -1,5 +1,6 @@
 #include "app/startup/Startup.h"
 
+#include "platform/LazyBuild.h"
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
@@ -8,6 +9,11 @@
 #include <QWidget>
 
 namespace Startup {
+
+namespace {
+// Long enough for the gate's first painting to come first.
+constexpr int kIdleBuildDelayMs = 100;
+}  // namespace
 
 const QStringList &creationOrder()
 {
@@ -38,10 +44,16 @@ QWidget *createWindowsAndShowGate()
     // Hiding the last visible window never ends the program: only the gate's and the start
     // menu's exit commands do.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Every window is created now, in its fixed order; the contents of the larger ones are
+    // built when first needed, and the rest one by one once the gate is on screen, so that
+    // the gate does not wait for windows the password has not opened yet.
+    LazyBuild::setDeferring(true);
     const QList<QWidget *> windows = WindowRegistry::createAll(creationOrder());
+    LazyBuild::setDeferring(false);
     QWidget *gate = WindowRegistry::find(QStringLiteral("frmPassword"));
     if (gate)
         gate->show();
+    LazyBuild::buildAllInIdleTime(kIdleBuildDelayMs);
     return gate;
 }
 

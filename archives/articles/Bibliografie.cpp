@@ -7,6 +7,7 @@
 #include "dialogs/CreaRTF.h"
 #include "patterns/RecordParts.h"
 #include "patterns/StandardCommands.h"
+#include "platform/LazyBuild.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/LabelSource.h"
 #include "widgets/Look.h"
@@ -84,7 +85,7 @@ RecordConfig bibliografieConfig(QWidget *window)
 TfrmBibliografie::TfrmBibliografie(QWidget *parent) : RecordWindow(parent)
 {
     setObjectName(QStringLiteral("frmBibliografie"));
-    FormCreate();
+    LazyBuild::later(this, [this] { FormCreate(); });
 }
 
 void TfrmBibliografie::FormCreate()

@@ -16,6 +16,7 @@
 #include "core/DateText.h"
 #include "core/TextRules.h"
 #include "patterns/RecordParts.h"
+#include "platform/LazyBuild.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/AmountField.h"
 #include "widgets/ClickImage.h"
@@ -202,7 +203,7 @@ QString TfrmBolletta::paidFlagNeeded()
 TfrmBolletta::TfrmBolletta(QWidget *parent) : RecordWindow(parent)
 {
     setObjectName(QStringLiteral("frmBolletta"));
-    FormCreate();
+    LazyBuild::later(this, [this] { FormCreate(); });
 }
 
 void TfrmBolletta::FormCreate()

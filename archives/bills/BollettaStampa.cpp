@@ -5,6 +5,7 @@
 #include "core/Report.h"
 #include "core/TextRules.h"
 #include "patterns/CardPrint.h"
+#include "platform/LazyBuild.h"
 #include "platform/Platform.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/DialogFrame.h"
@@ -77,36 +78,42 @@ CardPrint::Sheet BollettaStampa::sheet(bool withPhoto)
 }
 
 BollettaStampa::BollettaStampa(Output output, const Texts &texts, QWidget *parent)
-    : QDialog(parent), m_output(output)
+    : Showing<QDialog>(parent), m_output(output), m_texts(texts)
 {
     Formats::apply();
+
+    LazyBuild::later(this, [this] { buildWindow(); });
+}
+
+void BollettaStampa::buildWindow()
+{
     Look::gradient(this, Qt::white, QColor(0xD6, 0xDC, 0xE1));
 
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(24, 18, 24, 18);
     v->setSpacing(2);
-    lblTitolo = named(this, QStringLiteral("lblTitolo"), texts.title);
+    lblTitolo = named(this, QStringLiteral("lblTitolo"), m_texts.title);
     lblTitolo->setFont(Look::font(QStringLiteral("Arial"), 14, true));
     Look::textColour(lblTitolo, Look::midnightBlue());
     v->addWidget(lblTitolo);
     v->addSpacing(8);
-    for (int i = 0; i < texts.info.size(); ++i)
-        v->addWidget(named(this, QStringLiteral("lblInfo%1").arg(i + 1, 2, 10, QLatin1Char('0')), texts.info.at(i)));
+    for (int i = 0; i < m_texts.info.size(); ++i)
+        v->addWidget(named(this, QStringLiteral("lblInfo%1").arg(i + 1, 2, 10, QLatin1Char('0')), m_texts.info.at(i)));
     v->addSpacing(8);
-    optUno = new QRadioButton(texts.withPhoto, this);
+    optUno = new QRadioButton(m_texts.withPhoto, this);
     optUno->setObjectName(QStringLiteral("optUno"));
-    optDue = new QRadioButton(texts.withoutPhoto, this);
+    optDue = new QRadioButton(m_texts.withoutPhoto, this);
     optDue->setObjectName(QStringLiteral("optDue"));
     optUno->setChecked(true);
     v->addWidget(optUno);
     v->addWidget(optDue);
     v->addSpacing(8);
-    for (int i = 0; i < texts.instructions.size(); ++i)
+    for (int i = 0; i < m_texts.instructions.size(); ++i)
         v->addWidget(named(this, QStringLiteral("lblIstruz%1").arg(i + 1, 2, 10, QLatin1Char('0')),
-                           texts.instructions.at(i)));
+                           m_texts.instructions.at(i)));
     v->addSpacing(14);
 
-    btnStampa = DialogFrame::button(this, QStringLiteral("btnStampa"), texts.command);
+    btnStampa = DialogFrame::button(this, QStringLiteral("btnStampa"), m_texts.command);
     btnAnnulla = DialogFrame::button(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btnAnnulla);
@@ -128,7 +135,7 @@ BollettaStampa::BollettaStampa(Output output, const Texts &texts, QWidget *paren
     connect(btnStampa, &QPushButton::clicked, this, &BollettaStampa::btnStampaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &BollettaStampa::btnAnnullaClick);
 
-    DialogFrame::fixed(this, texts.caption, DialogFrame::Place::OverOwner);
+    DialogFrame::fixed(this, m_texts.caption, DialogFrame::Place::OverOwner);
 }
 
 QWidget *BollettaStampa::bills() const

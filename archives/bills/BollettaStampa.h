@@ -5,6 +5,8 @@
 // notes in its place ("senza"); the sheet holds the bills window's fields as they are on the
 // screen, saved or not.
 
+#include "widgets/Showing.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QString>
@@ -19,7 +21,7 @@ namespace CardPrint {
 struct Sheet;
 }
 
-class BollettaStampa : public QDialog {
+class BollettaStampa : public Showing<QDialog> {
     Q_OBJECT
 public:
     enum class Output { Printer, Preview };
@@ -33,14 +35,14 @@ public:
         QString command;
     };
 
-    QLabel *lblTitolo;
-    QRadioButton *optUno;
-    QRadioButton *optDue;
-    QPushButton *btnStampa;
-    QPushButton *btnAnnulla;
-    QLabel *lblMemory;   // hidden: "con" or "senza"
-    PhotoBox *imgLogo;   // hidden: the photograph to print
-    PhotoBox *imgBianco; // hidden: printed when the photograph cannot be copied
+    QLabel *lblTitolo = nullptr;
+    QRadioButton *optUno = nullptr;
+    QRadioButton *optDue = nullptr;
+    QPushButton *btnStampa = nullptr;
+    QPushButton *btnAnnulla = nullptr;
+    QLabel *lblMemory = nullptr;   // hidden: "con" or "senza"
+    PhotoBox *imgLogo = nullptr;   // hidden: the photograph to print
+    PhotoBox *imgBianco = nullptr; // hidden: printed when the photograph cannot be copied
 
     // The sheet of each variant: its template and the eighteen rows.
     static CardPrint::Sheet sheet(bool withPhoto);
@@ -58,6 +60,9 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    // The window's contents, built when first needed.
+    void buildWindow();
     QWidget *bills() const;
     Output m_output;
+    Texts m_texts;
 };

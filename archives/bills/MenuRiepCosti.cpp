@@ -5,6 +5,7 @@
 #include "core/Formats.h"
 #include "core/TextRules.h"
 #include "patterns/RecordParts.h"
+#include "platform/LazyBuild.h"
 #include "platform/Platform.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/DialogFrame.h"
@@ -62,6 +63,12 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent) : Showing<QWidget>(parent)
 {
     setWindowTitle(QStringLiteral(" Velmora Pro 3.0 - Riepilogo versamenti"));
     Look::maximised(this);
+
+    LazyBuild::later(this, [this] { buildWindow(); });
+}
+
+void TfrmMenuRiepCosti::buildWindow()
+{
     Look::gradient(this, kColour.darker(170), Qt::white);
 
     auto *outer = new QGridLayout(this);

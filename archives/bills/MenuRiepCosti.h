@@ -19,20 +19,20 @@ class TfrmMenuRiepCosti : public Showing<QWidget> {
 public:
     explicit TfrmMenuRiepCosti(QWidget *parent = nullptr);
 
-    QLineEdit *txtAnno;
-    QLineEdit *txtEsecutore;
-    QLineEdit *txtCCP;
-    QComboBox *txtGiornoInizio;
-    QComboBox *txtMeseInizio;
-    QComboBox *txtGiornoFine;
-    QComboBox *txtMeseFine;
-    QLabel *lblAnnoInizio;
-    QLabel *lblAnnoFine;
-    QLabel *lblDataInizio;  // hidden: the interval's dates, "dd/mm/yyyy"
-    QLabel *lblDataFine;
-    QLabel *lblAttendere;
-    QPushButton *btnVisualizza;
-    QPushButton *btnEsci;
+    QLineEdit *txtAnno = nullptr;
+    QLineEdit *txtEsecutore = nullptr;
+    QLineEdit *txtCCP = nullptr;
+    QComboBox *txtGiornoInizio = nullptr;
+    QComboBox *txtMeseInizio = nullptr;
+    QComboBox *txtGiornoFine = nullptr;
+    QComboBox *txtMeseFine = nullptr;
+    QLabel *lblAnnoInizio = nullptr;
+    QLabel *lblAnnoFine = nullptr;
+    QLabel *lblDataInizio = nullptr;  // hidden: the interval's dates, "dd/mm/yyyy"
+    QLabel *lblDataFine = nullptr;
+    QLabel *lblAttendere = nullptr;
+    QPushButton *btnVisualizza = nullptr;
+    QPushButton *btnEsci = nullptr;
 
     // The messages of the checks.
     static QString yearWarning();
@@ -55,6 +55,8 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    // The window's contents, built when first needed.
+    void buildWindow();
     void yearTyped();
     // Builds the date of a day and month combo in the year label; empty when the month is not
     // recognised.

@@ -3,6 +3,7 @@
 #include "archives/bills/BollettaFoto.h"
 #include "archives/bills/BollettaPictures.h"
 #include "platform/Camera.h"
+#include "platform/LazyBuild.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/DialogFrame.h"
 #include "widgets/Look.h"
@@ -29,12 +30,18 @@ QLabel *heading(QWidget *parent, const QString &text)
 }
 }  // namespace
 
-TfrmWebCam::TfrmWebCam(QWidget *parent) : QDialog(parent), m_camera(Platform::openCamera())
+TfrmWebCam::TfrmWebCam(QWidget *parent) : Showing<QDialog>(parent), m_camera(Platform::openCamera())
 {
     setObjectName(QStringLiteral("frmWebCam"));
     setWindowTitle(QStringLiteral(" Acquisisci foto da WebCam"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+
+    LazyBuild::later(this, [this] { buildWindow(); });
+}
+
+void TfrmWebCam::buildWindow()
+{
     Look::gradient(this, Qt::white, QColor(0xB0, 0xC4, 0xDE));
     m_camera->setObjectName(QStringLiteral("camCamera"));
 

@@ -2,6 +2,8 @@
 // The camera window: a live preview of the camera, a captured picture, and the commands that
 // switch the camera, capture, save the captured picture and import it into the bills window.
 
+#include "widgets/Showing.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -12,20 +14,20 @@ namespace Platform {
 class Camera;
 }
 
-class TfrmWebCam : public QDialog {
+class TfrmWebCam : public Showing<QDialog> {
     Q_OBJECT
 public:
     explicit TfrmWebCam(QWidget *parent = nullptr);
     ~TfrmWebCam() override;
 
-    PhotoBox *imgCamera;   // the live preview
-    PhotoBox *imgTarget;   // the captured picture
-    PhotoBox *imgBianco;   // hidden: the camera's placeholder
-    QPushButton *btnAccendi;
-    QPushButton *btnSpegni;
-    QPushButton *btnCattura;
-    QPushButton *btnSalvaFotogramma;
-    QPushButton *btnImportaFoto;
+    PhotoBox *imgCamera = nullptr;   // the live preview
+    PhotoBox *imgTarget = nullptr;   // the captured picture
+    PhotoBox *imgBianco = nullptr;   // hidden: the camera's placeholder
+    QPushButton *btnAccendi = nullptr;
+    QPushButton *btnSpegni = nullptr;
+    QPushButton *btnCattura = nullptr;
+    QPushButton *btnSalvaFotogramma = nullptr;
+    QPushButton *btnImportaFoto = nullptr;
 
     Platform::Camera &camCamera() const { return *m_camera; }
 
@@ -41,6 +43,8 @@ protected:
     void hideEvent(QHideEvent *e) override;
 
 private:
+    // The window's contents, built when first needed.
+    void buildWindow();
     void Camera(const QImage &frame);
     std::unique_ptr<Platform::Camera> m_camera;
 };

@@ -5,6 +5,7 @@
 #include "core/TextRules.h"
 #include "patterns/ListBox.h"
 #include "patterns/ListPrint.h"
+#include "platform/LazyBuild.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/DialogFrame.h"
 #include "widgets/FieldRules.h"
@@ -62,6 +63,11 @@ TfrmCodici_Dewey::TfrmCodici_Dewey(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmCodici_Dewey"));
 
+    LazyBuild::later(this, [this] { buildWindow(); });
+}
+
+void TfrmCodici_Dewey::buildWindow()
+{
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(16, 12, 16, 12);
     v->addWidget(textLine(this, QStringLiteral("Immettere una o più parole consecutive presenti nella voce in elenco "

@@ -21,15 +21,15 @@ class TfrmCodici_Dewey : public Showing<QDialog> {
 public:
     explicit TfrmCodici_Dewey(QWidget *parent = nullptr);
 
-    QLineEdit *txtTrova;
-    QPushButton *btnTrova;
-    QListView *lstRecords;
-    QWidget *panDewey;  // the picture over the list while it is being filled
-    QPushButton *btnChiudi;
-    QPushButton *btnStampa;
-    QLabel *lblAttendere;
-    QTimer *timCarica;
-    QLabel *lblMemory;  // the caller tag
+    QLineEdit *txtTrova = nullptr;
+    QPushButton *btnTrova = nullptr;
+    QListView *lstRecords = nullptr;
+    QWidget *panDewey = nullptr;  // the picture over the list while it is being filled
+    QPushButton *btnChiudi = nullptr;
+    QPushButton *btnStampa = nullptr;
+    QLabel *lblAttendere = nullptr;
+    QTimer *timCarica = nullptr;
+    QLabel *lblMemory = nullptr;  // the caller tag
 
     CardListModel *model() const { return m_model; }
 
@@ -50,7 +50,9 @@ protected:
     void hidden() override { FormClose(); }
 
 private:
-    CardListModel *m_model;
+    // The window's contents, built when first needed.
+    void buildWindow();
+    CardListModel *m_model = nullptr;
 };
 
 extern TfrmCodici_Dewey *frmCodici_Dewey;

@@ -8,6 +8,7 @@
 #include "core/Languages.h"
 #include "dialogs/WebSearch.h"
 #include "patterns/StandardCommands.h"
+#include "platform/LazyBuild.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/Look.h"
 
@@ -210,7 +211,7 @@ const QStringList &TfrmLibri::genres()
 TfrmLibri::TfrmLibri(QWidget *parent) : RecordWindow(parent)
 {
     setObjectName(QStringLiteral("frmLibri"));
-    FormCreate();
+    LazyBuild::later(this, [this] { FormCreate(); });
 }
 
 void TfrmLibri::FormCreate()

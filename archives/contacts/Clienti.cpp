@@ -3,13 +3,14 @@
 #include "archives/contacts/ContactsWindows.h"
 #include "archives/contacts/ContattoCard.h"
 #include "archives/contacts/SchedaContatto.h"
-#include "patterns/StandardCommands.h"
-#include "widgets/FieldRules.h"
-#include "widgets/Look.h"
 #include "core/TextRules.h"
 #include "dialogs/CheckButtons.h"
+#include "patterns/StandardCommands.h"
+#include "platform/LazyBuild.h"
 #include "platform/Misc.h"
 #include "platform/WindowRegistry.h"
+#include "widgets/FieldRules.h"
+#include "widgets/Look.h"
 
 VELMORA_WINDOW(TfrmClienti, frmClienti)
 
@@ -196,7 +197,7 @@ RecordConfig clientiConfig()
 TfrmClienti::TfrmClienti(QWidget *parent) : RecordWindow(parent)
 {
     setObjectName(QStringLiteral("frmClienti"));
-    FormCreate();
+    LazyBuild::later(this, [this] { FormCreate(); });
 }
 
 void TfrmClienti::FormCreate()

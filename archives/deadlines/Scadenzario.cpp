@@ -19,6 +19,7 @@
 #include "patterns/RecordBuilder.h"
 #include "patterns/StandardCommands.h"
 #include "patterns/YearWindow.h"
+#include "platform/LazyBuild.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/AmountField.h"
 #include "widgets/ClickImage.h"
@@ -271,7 +272,7 @@ QString TfrmScadenzario::dateMissingText(const QString &date)
 TfrmScadenzario::TfrmScadenzario(QWidget *parent) : RecordWindow(parent)
 {
     setObjectName(QStringLiteral("frmScadenzario"));
-    FormCreate();
+    LazyBuild::later(this, [this] { FormCreate(); });
 }
 
 void TfrmScadenzario::FormCreate()

@@ -9,6 +9,7 @@
 #include "dialogs/CheckButtons.h"
 #include "dialogs/ContactPicker.h"
 #include "patterns/StandardCommands.h"
+#include "platform/LazyBuild.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/FieldRules.h"
 
@@ -186,7 +187,7 @@ RecordConfig diplomiConfig()
 TfrmDiplomi::TfrmDiplomi(QWidget *parent) : RecordWindow(parent)
 {
     setObjectName(QStringLiteral("frmDiplomi"));
-    FormCreate();
+    LazyBuild::later(this, [this] { FormCreate(); });
 }
 
 void TfrmDiplomi::FormCreate()

@@ -6,6 +6,7 @@
 #include "archives/documents/StampaAltri.h"
 #include "archives/documents/TrovaAltri.h"
 #include "patterns/StandardCommands.h"
+#include "platform/LazyBuild.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/Look.h"
 
@@ -176,7 +177,7 @@ RecordConfig altriConfig()
 TfrmAltri::TfrmAltri(QWidget *parent) : RecordWindow(parent)
 {
     setObjectName(QStringLiteral("frmAltri"));
-    FormCreate();
+    LazyBuild::later(this, [this] { FormCreate(); });
 }
 
 void TfrmAltri::FormCreate()

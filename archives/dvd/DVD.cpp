@@ -8,6 +8,7 @@
 #include "core/Languages.h"
 #include "dialogs/WebSearch.h"
 #include "patterns/StandardCommands.h"
+#include "platform/LazyBuild.h"
 #include "platform/Platform.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/Look.h"
@@ -184,7 +185,7 @@ RecordConfig dvdConfig()
 TfrmDVD::TfrmDVD(QWidget *parent) : RecordWindow(parent)
 {
     setObjectName(QStringLiteral("frmDVD"));
-    FormCreate();
+    LazyBuild::later(this, [this] { FormCreate(); });
 }
 
 void TfrmDVD::FormCreate()

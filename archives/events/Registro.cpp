@@ -10,6 +10,7 @@
 #include "dialogs/CheckButtons.h"
 #include "dialogs/ContactPicker.h"
 #include "patterns/StandardCommands.h"
+#include "platform/LazyBuild.h"
 #include "platform/Platform.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/AmountField.h"
@@ -206,7 +207,7 @@ RecordConfig registroConfig()
 TfrmRegistro::TfrmRegistro(QWidget *parent) : RecordWindow(parent)
 {
     setObjectName(QStringLiteral("frmRegistro"));
-    FormCreate();
+    LazyBuild::later(this, [this] { FormCreate(); });
 }
 
 void TfrmRegistro::FormCreate()

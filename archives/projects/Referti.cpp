@@ -11,6 +11,7 @@
 #include "dialogs/CreaRTF.h"
 #include "patterns/RecordParts.h"
 #include "patterns/StandardCommands.h"
+#include "platform/LazyBuild.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/AmountField.h"
 #include "widgets/ClickImage.h"
@@ -173,7 +174,7 @@ private:
 TfrmReferti::TfrmReferti(QWidget *parent) : RecordWindow(parent)
 {
     setObjectName(QStringLiteral("frmReferti"));
-    FormCreate();
+    LazyBuild::later(this, [this] { FormCreate(); });
 }
 
 void TfrmReferti::FormCreate()
