@@ -351,11 +351,14 @@ void Bench::deweyTable()
         auto w = fresh(m_window, owner);
         w->show();
         auto *list = named<QListView>(w.get(), "lstRecords");
-        while (list->model()->rowCount() == 0 && t.elapsed() < 10000)
+        // The lines may be painted in the same turn of the event loop that filled them: each
+        // turn starts with the paint log cleared, so a paint seen after the fill is its own.
+        while (list->model()->rowCount() == 0 && t.elapsed() < 10000) {
+            Probe::PaintLog::instance().clear();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        Probe::PaintLog::instance().clear();
+        }
         const double filled = msSince(t);
-        Probe::waitPainted(list->viewport());
+        Probe::waitPainted(list->viewport(), 10000);
         s.ms = msSince(t);
         s.wholeMs = filled;
         s.listed = list->model()->rowCount();

@@ -2,6 +2,7 @@
 
 #include "core/TextRules.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -100,30 +101,39 @@ void CardListModel::setLines(Lines lines)
         return;
     }
     // Sorting compact keys first keeps a sort of 100,000 lines from chasing every line's bytes;
-    // only lines that share their first characters are compared further. The sort is stable, so
-    // equal lines keep their file order.
+    // only lines that share their first characters are compared further.
     const auto &rank = ranks();
     const char *text = lines.m_text.constData();
     std::vector<SortKey> keys;
     keys.reserve(lines.m_rows.size());
     for (size_t r = 0; r < lines.m_rows.size(); ++r) {
         const Row &row = lines.m_rows[r];
-        SortKey k{{}, int(r)};
-        const char *p = text + row.offset;
-        for (int i = 0; i < kHeadChars; ++i) {
-            const quint8 c = i < row.length ? rank[static_cast<unsigned char>(p[i])] : 0;
-            k.head[i / 8] = (k.head[i / 8] << 8) | c;
+        // The line's first characters turned into their ranks, zeros after its end, then read
+        // eight at a time with the first character highest.
+        unsigned char head[kHeadChars] = {};
+        const auto *p = reinterpret_cast<const unsigned char *>(text + row.offset);
+        const int n = qMin(row.length, kHeadChars);
+        for (int i = 0; i < n; ++i)
+            head[i] = rank[p[i]];
+        SortKey k;
+        k.row = int(r);
+        for (int h = 0; h < kHeads; ++h) {
+            quint64 word;
+            std::memcpy(&word, head + 8 * h, 8);
+            k.head[h] = qFromBigEndian(word);
         }
         keys.push_back(k);
     }
     const auto &rows = lines.m_rows;
-    std::stable_sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) {
+    // Equal lines keep their file order: the row is the last key.
+    std::sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) {
         for (int i = 0; i < kHeads; ++i)
             if (a.head[i] != b.head[i])
                 return a.head[i] < b.head[i];
         const Row &x = rows[size_t(a.row)];
         const Row &y = rows[size_t(b.row)];
-        return compareFrom(text + x.offset, x.length, text + y.offset, y.length, kHeadChars) < 0;
+        const int c = compareFrom(text + x.offset, x.length, text + y.offset, y.length, kHeadChars);
+        return c != 0 ? c < 0 : a.row < b.row;
     });
     std::vector<Row> sorted;
     sorted.reserve(rows.size());

@@ -91,6 +91,33 @@ int monthNumber(const QString &name)
     return 0;
 }
 
+int monthNumber(QByteArrayView stored)
+{
+    // The names are ASCII: the stored bytes match one where monthNumber(QString) would.
+    static const QList<QByteArray> names = [] {
+        QList<QByteArray> n;
+        for (const QString &name : monthNames())
+            n.append(Text::lowerAZ(name).toLatin1());
+        return n;
+    }();
+    const QByteArrayView t = Text::trimBytes(stored);
+    for (int i = 0; i < names.size(); ++i) {
+        const QByteArray &name = names.at(i);
+        if (name.size() != t.size())
+            continue;
+        qsizetype k = 0;
+        while (k < t.size()) {
+            const char c = t[k];
+            if ((c >= 'A' && c <= 'Z' ? char(c + 32) : c) != name[k])
+                break;
+            ++k;
+        }
+        if (k == t.size())
+            return i + 1;
+    }
+    return 0;
+}
+
 QString build(const QString &day, const QString &monthName, const QString &year)
 {
     const int month = monthNumber(monthName);

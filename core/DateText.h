@@ -33,6 +33,8 @@ const QStringList &monthNames();
 // The number 1 to 12 of a month name, recognised by its trimmed text with the letters a-z
 // folded ("gennaio", " Marzo ", "DICEMBRE"); 0 for anything else.
 int monthNumber(const QString &name);
+// The same for a stored field's Windows-1252 bytes, with no string made.
+int monthNumber(QByteArrayView stored);
 // The date text built from a day, a month name and a year, as the deadlines window and the
 // payments summary build theirs: trimmed day + "/" + the month's two digits + "/" + trimmed
 // year. Empty when the month is not recognised. The text is not checked: parse it to know

@@ -10,10 +10,10 @@
 namespace {
 quint64 key(int row, int column) { return (quint64(quint32(row)) << 32) | quint32(column); }
 
-quint32 offsetAt(const QByteArray &block, int i)
+quint32 offsetAt(QByteArrayView block, int i)
 {
     quint32 v;
-    std::memcpy(&v, block.constData() + qsizetype(i) * 4, 4);
+    std::memcpy(&v, block.data() + qsizetype(i) * 4, 4);
     return v;
 }
 }  // namespace
@@ -25,7 +25,9 @@ ExportGridModel::RowBuilder::RowBuilder(int cells) : m_cells(cells) {}
 void ExportGridModel::RowBuilder::begin()
 {
     m_added = 0;
-    m_block.resize(qsizetype(m_cells + 1) * 4);  // keeps the capacity of the earlier rows
+    m_size = qsizetype(m_cells + 1) * 4;
+    if (m_block.size() < m_size)
+        m_block.resize(qMax<qsizetype>(m_size, 1024));
     const quint32 zero = 0;
     std::memcpy(m_block.data(), &zero, 4);
 }
@@ -33,13 +35,15 @@ void ExportGridModel::RowBuilder::begin()
 void ExportGridModel::RowBuilder::add(const char *data, int size)
 {
     Q_ASSERT(m_added < m_cells);
-    const qsizetype at = m_block.size();
-    if (at + size > m_block.capacity())
-        m_block.reserve(qMax<qsizetype>(2 * m_block.capacity(), at + size));
-    m_block.resize(at + size);
+    // The scratch block is kept at its full size and m_size says how much of it the row uses:
+    // a cell costs a copy, not a resize.
+    const qsizetype at = m_size;
+    if (at + size > m_block.size())
+        m_block.resize(qMax<qsizetype>(2 * m_block.size(), at + size));
     char *base = m_block.data();
     std::memcpy(base + at, data, size_t(size));
-    const quint32 end = quint32(at + size - qsizetype(m_cells + 1) * 4);
+    m_size = at + size;
+    const quint32 end = quint32(m_size - qsizetype(m_cells + 1) * 4);
     ++m_added;
     std::memcpy(base + qsizetype(m_added) * 4, &end, 4);
 }
@@ -50,11 +54,7 @@ void ExportGridModel::RowBuilder::addText(const QString &text)
     add(b.constData(), int(b.size()));
 }
 
-QByteArray ExportGridModel::RowBuilder::finish() const
-{
-    // An exact copy: the scratch block keeps its capacity for the next row.
-    return QByteArray(m_block.constData(), m_block.size());
-}
+QByteArray ExportGridModel::RowBuilder::finish() const { return QByteArray(m_block.constData(), m_size); }
 
 // --- ExportGridModel -----------------------------------------------------------------------
 
@@ -68,6 +68,7 @@ void ExportGridModel::clear()
     beginResetModel();
     m_rows.clear();
     m_rows.shrink_to_fit();
+    m_chunks = {};
     m_edits.clear();
     endResetModel();
 }
@@ -78,10 +79,21 @@ void ExportGridModel::beginFill()
 {
     beginResetModel();
     m_rows.clear();
+    m_chunks.clear();
     m_edits.clear();
 }
 
-void ExportGridModel::appendRow(int number, const QByteArray &block) { m_rows.push_back({number, block}); }
+void ExportGridModel::appendRow(int number, QByteArrayView block)
+{
+    constexpr qsizetype kChunk = qsizetype(1) << 20;
+    if (m_chunks.empty() || m_chunks.back().size() + block.size() > m_chunks.back().capacity()) {
+        m_chunks.emplace_back();
+        m_chunks.back().reserve(qMax(kChunk, block.size()));
+    }
+    QByteArray &chunk = m_chunks.back();
+    m_rows.push_back({number, int(m_chunks.size() - 1), chunk.size(), block.size()});
+    chunk.append(block);
+}
 
 void ExportGridModel::endFill() { endResetModel(); }
 
@@ -136,12 +148,13 @@ QString ExportGridModel::cell(int row, int column) const
     const auto edit = m_edits.constFind(key(row, column));
     if (edit != m_edits.constEnd())
         return *edit;
-    const QByteArray &block = m_rows[size_t(row)].block;
+    const Row &r = m_rows[size_t(row)];
+    const QByteArrayView block(m_chunks[size_t(r.chunk)].constData() + r.offset, r.size);
     const int cells = int(m_columns.size()) - 1;
     if (column > cells || block.size() < qsizetype(cells + 1) * 4)
         return {};
     const quint32 from = offsetAt(block, column - 1), to = offsetAt(block, column);
-    const char *base = block.constData() + qsizetype(cells + 1) * 4;
+    const char *base = block.data() + qsizetype(cells + 1) * 4;
     return Text::fromWin1252(base + from, int(to - from));
 }
 

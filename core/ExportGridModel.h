@@ -32,17 +32,20 @@ public:
         void add(const char *data, int size);
         void addText(const QString &text);
         QByteArray finish() const;
+        QByteArrayView block() const { return QByteArrayView(m_block.constData(), m_size); }
 
     private:
         int m_cells;
         int m_added = 0;
         QByteArray m_block;
+        qsizetype m_size = 0;
     };
 
     // Replaces every row (`number` is what column 0 shows).
     void clear();
     void reserve(int rows);
-    void appendRow(int number, const QByteArray &block);
+    void appendRow(int number, QByteArrayView block);
+    void appendRow(int number, const RowBuilder &row) { appendRow(number, row.block()); }
     // Ends a filling: the view learns the new rows at once.
     void beginFill();
     void endFill();
@@ -66,9 +69,15 @@ public:
 private:
     struct Row {
         int number;
-        QByteArray block;  // (cells + 1) 32-bit offsets, then the cells' bytes
+        int chunk;         // the chunk of m_chunks that holds the row's block
+        qsizetype offset;  // where in it
+        qsizetype size;
     };
     QList<Column> m_columns;
+    // Every row's block, one after the other in chunks of about a megabyte: (cells + 1) 32-bit
+    // offsets, then the cells' bytes. Chunks spare an allocation per row, and a growing grid
+    // never copies the rows it already holds.
+    std::vector<QByteArray> m_chunks;
     std::vector<Row> m_rows;
     QHash<quint64, QString> m_edits;  // (row << 32 | column) -> text typed in the grid
 };

@@ -38,21 +38,62 @@ QString ListLine::build(const CardView &card) const
 
 void ListLine::append(const CardView &card, QByteArray &out) const
 {
-    // Straight from the stored bytes: a list of 100,000 cards builds 100,000 lines, so no piece
-    // goes through a string of its own.
-    for (const Compiled &c : m_parts) {
+    // Straight from the stored bytes into the block, each piece copied once: a list of 100,000
+    // cards builds 100,000 lines, so no piece goes through a string of its own. The fields are
+    // measured first, so that the block grows once per line.
+    constexpr int kMaxParts = 32;
+    QByteArrayView pieces[kMaxParts];
+    const qsizetype parts = m_parts.size();
+    if (parts > kMaxParts) {
+        for (const Compiled &c : m_parts)
+            appendPart(c, c.field < 0 ? QByteArrayView() : card.trimmedSlot(c.field), out);
+        return;
+    }
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < parts; ++i) {
+        const Compiled &c = m_parts.at(i);
         if (c.field < 0) {
-            out += c.literal;
+            length += c.literal.size();
             continue;
         }
-        const QByteArrayView s = card.trimmedSlot(c.field);
+        pieces[i] = card.trimmedSlot(c.field);
+        length += c.width == 0 ? pieces[i].size() : c.width;
+    }
+    const qsizetype start = out.size();
+    out.resize(start + length);
+    char *to = out.data() + start;
+    for (qsizetype i = 0; i < parts; ++i) {
+        const Compiled &c = m_parts.at(i);
+        if (c.field < 0) {
+            std::memcpy(to, c.literal.constData(), size_t(c.literal.size()));
+            to += c.literal.size();
+            continue;
+        }
+        const QByteArrayView s = pieces[i];
         if (c.width == 0) {
-            out += s;
+            std::memcpy(to, s.data(), size_t(s.size()));
+            to += s.size();
             continue;
         }
         const qsizetype take = qMin(s.size(), qsizetype(c.width));
-        out += s.first(take);
-        if (c.width > take)
-            out.append(c.width - take, ' ');
+        std::memcpy(to, s.data(), size_t(take));
+        std::memset(to + take, ' ', size_t(c.width - take));
+        to += c.width;
     }
+}
+
+void ListLine::appendPart(const Compiled &c, QByteArrayView s, QByteArray &out)
+{
+    if (c.field < 0) {
+        out += c.literal;
+        return;
+    }
+    if (c.width == 0) {
+        out += s;
+        return;
+    }
+    const qsizetype take = qMin(s.size(), qsizetype(c.width));
+    out += s.first(take);
+    if (c.width > take)
+        out.append(c.width - take, ' ');
 }

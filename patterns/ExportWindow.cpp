@@ -194,7 +194,9 @@ bool ExportWindow::fillGrid()
             for (int c = 0; c < m_table.columns.size(); ++c) {
                 const ExportTable::GridColumn &col = m_table.columns.at(c);
                 if (col.value) {
-                    row.addText(col.value(card));
+                    joined.resize(0);  // keeps its capacity
+                    col.value(card, joined);
+                    row.add(joined.constData(), int(joined.size()));
                     continue;
                 }
                 const QList<int> &f = fields.at(c);
@@ -211,7 +213,7 @@ bool ExportWindow::fillGrid()
                 }
                 row.add(joined.constData(), int(joined.size()));
             }
-            m_model->appendRow(++number, row.finish());
+            m_model->appendRow(++number, row);
             return true;
         });
     }

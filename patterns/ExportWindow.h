@@ -29,8 +29,9 @@ struct ExportTable {
         // The card fields shown, each trimmed, joined by one blank (the whole is not trimmed:
         // a town without a province ends in a blank).
         QList<const char *> fields;
-        // A value that is not made of fields (wins over `fields` when set).
-        std::function<QString(const CardView &)> value = {};
+        // A value that is not made of fields (wins over `fields` when set): appends the cell's
+        // Windows-1252 bytes to `out`.
+        std::function<void(const CardView &, QByteArray &out)> value = {};
     };
     struct FileColumn {
         int gridColumn;

@@ -7,6 +7,7 @@
 #include "widgets/ClickImage.h"
 #include "widgets/Hints.h"
 #include "widgets/Look.h"
+#include "widgets/MemoLayout.h"
 #include "widgets/Pictures.h"
 
 #include <QCheckBox>
@@ -60,6 +61,7 @@ QPlainTextEdit *makeMemo(QWidget *parent, const QString &name)
 {
     auto *m = new QPlainTextEdit(parent);
     m->setObjectName(name);
+    MemoLayout::install(m);
     m->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
     m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Tab moves on, as in the other fields; Enter starts a new line.

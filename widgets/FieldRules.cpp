@@ -1,6 +1,7 @@
 #include "widgets/FieldRules.h"
 
 #include "core/TextRules.h"
+#include "widgets/MemoLayout.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -312,7 +313,7 @@ void setTextOf(QWidget *w, const QString &text)
             c->lineEdit()->setCursorPosition(0);
     }
     else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
-        m->setPlainText(text);
+        MemoLayout::setText(m, text);
     else if (auto *m = qobject_cast<QTextEdit *>(w))
         m->setPlainText(text);
     else if (auto *l = qobject_cast<QLabel *>(w))

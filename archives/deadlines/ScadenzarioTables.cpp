@@ -2,6 +2,7 @@
 
 #include "archives/deadlines/ScadenzaCard.h"
 #include "archives/deadlines/ScadenzaLine.h"
+#include "core/TextRules.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/LabelSource.h"
 
@@ -115,7 +116,7 @@ ExportTable grid(Grid kind)
     if (view) {
         // The views' sort key: month, day, hours and minutes (no year).
         s.columns.append({"colCodice", "Codice univoco", 150, false, {},
-                          [](const CardView &c) { return Scadenza::sortKey(c); }});
+                          [](const CardView &c, QByteArray &out) { out += Text::toWin1252(Scadenza::sortKey(c)); }});
         s.fileColumns.append({20, "Codice univoco", 150});
         s.helpTitle = kind == Grid::Imminent ? QStringLiteral("Visualizzazione scadenze o appuntamenti.")
                                              : QStringLiteral("Visualizzazione scadenze e appuntamenti.");

@@ -4,6 +4,9 @@
 #include "archives/deadlines/ScadenzarioTables.h"
 #include "core/DateText.h"
 #include "core/ExportGridModel.h"
+#include "core/TextRules.h"
+
+#include <memory>
 
 ExportTable VistaScadenze::table(Kind kind, const std::shared_ptr<QDate> &day)
 {
@@ -20,17 +23,28 @@ ExportTable VistaScadenze::table(Kind kind, const std::shared_ptr<QDate> &day)
         // An entry whose date or notice cannot be read is left out; the others still show.
         s.filter = [day](const CardView &c) { return Scadenza::isImminent(c, *day).value_or(false); };
         break;
-    case Kind::Day:
-        // Texts compared: the stored date as written, trimmed, and the chosen day.
-        s.filter = [day](const CardView &c) { return c.text(data) == DateText::format(*day); };
-        break;
-    case Kind::Month:
-        // The stored month name and year, as written, and the chosen day's.
-        s.filter = [day](const CardView &c) {
-            return DateText::monthNumber(c.text(mese)) == day->month() &&
-                   c.text(anno) == DateText::format(*day).mid(6, 4);
+    case Kind::Day: {
+        // Texts compared: the stored date as written, trimmed, and the chosen day (its text
+        // made once per filling, not once per card).
+        auto wanted = std::make_shared<std::pair<QDate, QByteArray>>();
+        s.filter = [day, wanted](const CardView &c) {
+            if (wanted->first != *day)
+                *wanted = {*day, Text::toWin1252(DateText::format(*day))};
+            return c.trimmedSlot(data) == QByteArrayView(wanted->second);
         };
         break;
+    }
+    case Kind::Month: {
+        // The stored month name and year, as written, and the chosen day's.
+        auto year = std::make_shared<std::pair<QDate, QByteArray>>();
+        s.filter = [day, year](const CardView &c) {
+            if (year->first != *day)
+                *year = {*day, Text::toWin1252(DateText::format(*day).mid(6, 4))};
+            return c.trimmedSlot(anno) == QByteArrayView(year->second) &&
+                   DateText::monthNumber(c.slot(mese)) == day->month();
+        };
+        break;
+    }
     }
     return s;
 }

@@ -9,12 +9,15 @@ namespace {
 
 // "Data: " + the date + " - Ora: " + the time, each trimmed; an event without an end shows the
 // two fixed parts alone (the export trims the cell, so the file ends it at "Ora:").
-std::function<QString(const CardView &)> dateAndTime(const char *date, const char *time)
+std::function<void(const CardView &, QByteArray &)> dateAndTime(const char *date, const char *time)
 {
     const int d = Evento::layout().at(QString::fromLatin1(date));
     const int t = Evento::layout().at(QString::fromLatin1(time));
-    return [d, t](const CardView &card) {
-        return QStringLiteral("Data: ") + card.text(d) + QStringLiteral(" - Ora: ") + card.text(t);
+    return [d, t](const CardView &card, QByteArray &out) {
+        out += "Data: ";
+        out += card.trimmedSlot(d);
+        out += " - Ora: ";
+        out += card.trimmedSlot(t);
     };
 }
 
