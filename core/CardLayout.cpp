@@ -53,20 +53,6 @@ int CardLayout::at(const QString &n) const
 
 // --- CardView ------------------------------------------------------------------------------
 
-QByteArrayView CardView::slot(int i) const
-{
-    const CardField &f = m_layout->field(i);
-    const char *p = m_data + f.offset;
-    if (f.kind == SlotKind::Chars) {
-        const void *nul = std::memchr(p, 0, size_t(f.capacity));
-        return QByteArrayView(p, nul ? static_cast<const char *>(nul) - p : f.capacity);
-    }
-    // A length byte larger than the capacity (a damaged file) is clamped: nothing is ever
-    // read past the slot.
-    return QByteArrayView(p + 1, qMin(int(static_cast<unsigned char>(p[0])), f.capacity));
-}
-
-QByteArrayView CardView::trimmedSlot(int i) const { return Text::trimBytes(slot(i)); }
 
 QByteArray CardView::bytes(int i) const { return slot(i).toByteArray(); }
 
@@ -89,10 +75,12 @@ QString CardView::shown(int i) const
 
 std::optional<bool> CardView::flag(int i) const
 {
-    const QString t = text(i);
-    if (t == CardFlag::yes())
+    // The stored bytes against the two texts in Windows-1252 ("S\xEC" is "Sì"): no string is
+    // made, as lists test a flag on every card.
+    const QByteArrayView t = trimmedSlot(i);
+    if (t == QByteArrayView("S\xEC", 2))
         return true;
-    if (t == CardFlag::no())
+    if (t == QByteArrayView("No", 2))
         return false;
     return std::nullopt;
 }

@@ -14,12 +14,15 @@
 // card), or as it stands in the card, blanks around it included (the yearly project and article
 // cards, which keep what was typed; see CardView::shown).
 
+#include "core/TextRules.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <initializer_list>
+#include <cstring>
 #include <optional>
 
 enum class SlotKind { Text, Flag, Chars };
@@ -96,6 +99,7 @@ public:
     QByteArray bytes(int field) const;
     // The same bytes in place, without a copy; and without leading and trailing bytes of code 32
     // or below, which in Windows-1252 are the same characters as in the trimmed text.
+    // (Both inline: scans call them for every field of every card.)
     QByteArrayView slot(int field) const;
     QByteArrayView trimmedSlot(int field) const;
     // A flag's state: true for "Sì", false for "No", nothing for any other text (trimmed).
@@ -105,6 +109,21 @@ private:
     const CardLayout *m_layout = nullptr;
     const char *m_data = nullptr;
 };
+
+inline QByteArrayView CardView::slot(int i) const
+{
+    const CardField &f = m_layout->field(i);
+    const char *p = m_data + f.offset;
+    if (f.kind == SlotKind::Chars) {
+        const void *nul = std::memchr(p, 0, size_t(f.capacity));
+        return QByteArrayView(p, nul ? static_cast<const char *>(nul) - p : f.capacity);
+    }
+    // A length byte larger than the capacity (a damaged file) is clamped: nothing is ever
+    // read past the slot.
+    return QByteArrayView(p + 1, qMin(int(static_cast<unsigned char>(p[0])), f.capacity));
+}
+
+inline QByteArrayView CardView::trimmedSlot(int i) const { return Text::trimBytes(slot(i)); }
 
 // One card held in memory, zero-filled when new.
 class Card {

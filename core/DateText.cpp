@@ -157,4 +157,23 @@ std::optional<int> noticeDays(const QString &text)
     return negative ? -v : v;
 }
 
+std::optional<int> noticeDays(QByteArrayView stored)
+{
+    // Only ASCII signs and digits can be read: the bytes give the answer the text would.
+    const QByteArrayView t = Text::trimBytes(stored);
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) {
+        negative = t[i] == '-';
+        ++i;
+    }
+    const qsizetype digits = t.size() - i;
+    if (digits < 1 || digits > 9)
+        return std::nullopt;
+    const int v = digitsAt(t, int(i), int(digits));
+    if (v < 0)
+        return std::nullopt;
+    return negative ? -v : v;
+}
+
 }  // namespace DateText

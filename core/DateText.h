@@ -57,5 +57,7 @@ bool isImminent(const QDate &due, qint64 noticeDays, const QDate &today);
 // A notice period read as a whole number of days: the trimmed text is an optional sign and one
 // to nine digits. Nothing for an empty text or any other text (the readers stop there).
 std::optional<int> noticeDays(const QString &text);
+// The same for a stored field's Windows-1252 bytes, with no string made.
+std::optional<int> noticeDays(QByteArrayView stored);
 
 }  // namespace DateText

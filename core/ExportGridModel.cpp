@@ -32,22 +32,6 @@ void ExportGridModel::RowBuilder::begin()
     std::memcpy(m_block.data(), &zero, 4);
 }
 
-void ExportGridModel::RowBuilder::add(const char *data, int size)
-{
-    Q_ASSERT(m_added < m_cells);
-    // The scratch block is kept at its full size and m_size says how much of it the row uses:
-    // a cell costs a copy, not a resize.
-    const qsizetype at = m_size;
-    if (at + size > m_block.size())
-        m_block.resize(qMax<qsizetype>(2 * m_block.size(), at + size));
-    char *base = m_block.data();
-    std::memcpy(base + at, data, size_t(size));
-    m_size = at + size;
-    const quint32 end = quint32(m_size - qsizetype(m_cells + 1) * 4);
-    ++m_added;
-    std::memcpy(base + qsizetype(m_added) * 4, &end, 4);
-}
-
 void ExportGridModel::RowBuilder::addText(const QString &text)
 {
     const QByteArray b = Text::toWin1252(text);

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <cstring>
 #include <vector>
 
 class ExportGridModel : public QAbstractTableModel {
@@ -29,7 +30,7 @@ public:
     public:
         explicit RowBuilder(int cells);
         void begin();
-        void add(const char *data, int size);
+        void add(const char *data, int size);  // inline below: called for every cell
         void addText(const QString &text);
         QByteArray finish() const;
         QByteArrayView block() const { return QByteArrayView(m_block.constData(), m_size); }
@@ -81,3 +82,19 @@ private:
     std::vector<Row> m_rows;
     QHash<quint64, QString> m_edits;  // (row << 32 | column) -> text typed in the grid
 };
+
+inline void ExportGridModel::RowBuilder::add(const char *data, int size)
+{
+    Q_ASSERT(m_added < m_cells);
+    // The scratch block is kept at its full size and m_size says how much of it the row uses:
+    // a cell costs a copy, not a resize.
+    const qsizetype at = m_size;
+    if (at + size > m_block.size())
+        m_block.resize(qMax<qsizetype>(2 * m_block.size(), at + size));
+    char *base = m_block.data();
+    std::memcpy(base + at, data, size_t(size));
+    m_size = at + size;
+    const quint32 end = quint32(m_size - qsizetype(m_cells + 1) * 4);
+    ++m_added;
+    std::memcpy(base + qsizetype(m_added) * 4, &end, 4);
+}

@@ -30,15 +30,6 @@ QString trimCodes(const QString &s)
     return s.mid(b, e - b);
 }
 
-QByteArrayView trimBytes(QByteArrayView s)
-{
-    while (!s.isEmpty() && static_cast<unsigned char>(s.front()) <= 32)
-        s = s.sliced(1);
-    while (!s.isEmpty() && static_cast<unsigned char>(s.back()) <= 32)
-        s.chop(1);
-    return s;
-}
-
 QString upperAZ(const QString &s)
 {
     QString r = s;

@@ -11,7 +11,14 @@ namespace Text {
 // Removes leading and trailing characters of code 32 or below (blanks and control characters).
 QString trimCodes(const QString &s);
 // The same on single-byte text: Windows-1252 keeps the codes 0-32 for the same characters.
-QByteArrayView trimBytes(QByteArrayView s);
+inline QByteArrayView trimBytes(QByteArrayView s)
+{
+    while (!s.isEmpty() && static_cast<unsigned char>(s.front()) <= 32)
+        s = s.sliced(1);
+    while (!s.isEmpty() && static_cast<unsigned char>(s.back()) <= 32)
+        s.chop(1);
+    return s;
+}
 
 // Folds only the letters a-z / A-Z; accented letters are left as they are.
 QString upperAZ(const QString &s);

@@ -76,7 +76,7 @@ bool isDue(const CardView &card, const QDate &today)
     if (!isUnpaid(card))
         return false;
     const QDate due = DateText::parseBytes(card.trimmedSlot(fields().dataSca));
-    const std::optional<int> notice = DateText::noticeDays(card.text(fields().preavviso));
+    const std::optional<int> notice = DateText::noticeDays(card.slot(fields().preavviso));
     if (!due.isValid() || !notice)
         return false;
     return DateText::noticeBegun(due, *notice, today);

@@ -57,7 +57,7 @@ std::optional<bool> isImminent(const CardView &entry, const QDate &today)
     static const int data = layout().at(QStringLiteral("Data"));
     static const int avviso = layout().at(QStringLiteral("Avviso"));
     const QDate due = DateText::parseBytes(entry.trimmedSlot(data));
-    const std::optional<int> notice = DateText::noticeDays(entry.text(avviso));
+    const std::optional<int> notice = DateText::noticeDays(entry.slot(avviso));
     if (!due.isValid() || !notice)
         return std::nullopt;
     return DateText::isImminent(due, *notice, today);

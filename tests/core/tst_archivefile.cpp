@@ -96,8 +96,19 @@ void TestArchiveFile::slotBytes()
     QCOMPARE(c.bytes().left(9), QByteArray("\x07Niccol\xf2\0", 9));
     c.setFlag(c.layout().at("Ricontatta"), true);
     QCOMPARE(c.bytes().mid(1863, 3), QByteArray("\x02S\xec"));
+    QCOMPARE(c.view().flag(c.layout().at("Ricontatta")), std::optional<bool>(true));
     c.setFlag(c.layout().at("Ricontatta"), false);
     QCOMPARE(c.bytes().mid(1863, 3), QByteArray("\x02No"));
+    QCOMPARE(c.view().flag(c.layout().at("Ricontatta")), std::optional<bool>(false));
+    // A flag reads its stored text trimmed; any other text is neither yes nor no.
+    const int ricontatta = c.layout().at("Ricontatta");
+    for (const auto &[stored, state] : std::initializer_list<std::pair<QString, std::optional<bool>>>{
+             {QStringLiteral(" S\u00ec"), true}, {QStringLiteral("No "), false},
+             {QStringLiteral("si"), std::nullopt}, {QStringLiteral("S\u00cc"), std::nullopt},
+             {QStringLiteral("no"), std::nullopt}, {QString(), std::nullopt}}) {
+        c.setText(ricontatta, stored);
+        QCOMPARE(c.view().flag(ricontatta), state);
+    }
     c.setText("File01", QString(300, QLatin1Char('x')));
     QCOMPARE(c.text("File01").size(), 250);
     c.setText("Sesso", "mf");

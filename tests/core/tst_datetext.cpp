@@ -119,6 +119,8 @@ void TstDateText::months()
     QFETCH(QString, name);
     QFETCH(int, number);
     QCOMPARE(DateText::monthNumber(name), number);
+    // The stored field's bytes give the same answer.
+    QCOMPARE(DateText::monthNumber(QByteArrayView(Text::toWin1252(name))), number);
 }
 
 void TstDateText::monthNames()
@@ -215,6 +217,8 @@ void TstDateText::noticeDays_data()
     QTest::newRow("blank after sign") << "- 3" << false << 0;
     QTest::newRow("decimal") << "1,5" << false << 0;
     QTest::newRow("letters") << "dieci" << false << 0;
+    QTest::newRow("control characters around") << "\t12\x01" << true << 12;
+    QTest::newRow("accented digit-like letter") << QStringLiteral("1\u00b2") << false << 0;
 }
 
 void TstDateText::noticeDays()
@@ -226,6 +230,8 @@ void TstDateText::noticeDays()
     QCOMPARE(n.has_value(), readable);
     if (n)
         QCOMPARE(*n, days);
+    // The stored field's bytes give the same answer.
+    QCOMPARE(DateText::noticeDays(QByteArrayView(Text::toWin1252(text))), n);
 }
 
 void TstDateText::todayFromClock()
