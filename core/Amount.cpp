@@ -159,6 +159,62 @@ std::optional<qint64> parse(const QString &text)
     return d->negative ? -qint64(v) : qint64(v);
 }
 
+std::optional<qint64> parse(QByteArrayView stored)
+{
+    // As parse(QString): sign, digits, a comma and digits, trimmed; rounded half up to four
+    // decimals; nothing beyond qint64. Only ASCII signs, digits and comma can make a number,
+    // so the bytes give the answer the text would.
+    const QByteArrayView t = Text::trimBytes(stored);
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    constexpr quint64 kMax = quint64(std::numeric_limits<qint64>::max());
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) {
+        negative = t[i] == '-';
+        ++i;
+    }
+    quint64 v = 0;
+    bool tooBig = false;
+    const auto push = [&](int d) {
+        if (v > (kMax - quint64(d)) / 10)
+            tooBig = true;
+        else
+            v = v * 10 + quint64(d);
+    };
+    int digits = 0;
+    while (i < t.size() && digit(t[i])) {
+        push(t[i] - '0');
+        ++i;
+        ++digits;
+    }
+    int decimals = 0;
+    bool up = false;
+    if (i < t.size() && t[i] == ',') {
+        ++i;
+        while (i < t.size() && digit(t[i])) {
+            if (decimals < kDecimals)
+                push(t[i] - '0');
+            else if (decimals == kDecimals)
+                up = t[i] >= '5';
+            ++i;
+            ++decimals;
+        }
+    }
+    if (i != t.size() || digits + decimals == 0)
+        return std::nullopt;
+    for (int k = qMin(decimals, kDecimals); k < kDecimals; ++k)
+        push(0);
+    if (up) {
+        if (v == kMax)
+            tooBig = true;
+        else
+            ++v;
+    }
+    if (tooBig)
+        return std::nullopt;
+    return negative ? -qint64(v) : qint64(v);
+}
+
 QString format(qint64 value)
 {
     const quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);

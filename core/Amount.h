@@ -15,6 +15,7 @@
 // with at least one digit. Nothing can type a sign into an amount field, but a value stored with
 // one is read as a negative amount (and rounded half away from zero) rather than thrown away.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
@@ -69,6 +70,9 @@ bool isNumber(const QString &text);
 // does; nothing for the empty text, a text that is not a number or a value beyond the range of
 // qint64 (more than 922 337 203 685 477 in the whole part).
 std::optional<qint64> parse(const QString &text);
+// The same for a stored field's Windows-1252 bytes, with no string made (the summaries add an
+// amount per card).
+std::optional<qint64> parse(QByteArrayView stored);
 
 // The amount text of a value: the whole part, a comma and the decimals without trailing zeros,
 // at least two ("0,00", "12,50", "-3,125", "1,2346"). `leave` and `format` agree:

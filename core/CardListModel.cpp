@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -47,9 +49,9 @@ const std::array<quint8, 256> &ranks()
     return r;
 }
 
-// The first 48 characters' ranks packed eight to a number, so that comparing the numbers orders
+// The first 64 characters' ranks packed eight to a number, so that comparing the numbers orders
 // the lines as the list does; a shorter line is padded with zeros, which sort first.
-constexpr int kHeads = 6;
+constexpr int kHeads = 8;
 constexpr int kHeadChars = kHeads * 8;
 struct SortKey {
     quint64 head[kHeads];
@@ -104,29 +106,28 @@ void CardListModel::setLines(Lines lines)
     // only lines that share their first characters are compared further.
     const auto &rank = ranks();
     const char *text = lines.m_text.constData();
-    std::vector<SortKey> keys;
-    keys.reserve(lines.m_rows.size());
-    for (size_t r = 0; r < lines.m_rows.size(); ++r) {
-        const Row &row = lines.m_rows[r];
+    const auto &rows = lines.m_rows;
+    const size_t n = rows.size();
+    std::vector<SortKey> keys(n);
+    const auto keyOf = [&](size_t r) {
+        const Row &row = rows[r];
         // The line's first characters turned into their ranks, zeros after its end, then read
         // eight at a time with the first character highest.
         unsigned char head[kHeadChars] = {};
         const auto *p = reinterpret_cast<const unsigned char *>(text + row.offset);
-        const int n = qMin(row.length, kHeadChars);
-        for (int i = 0; i < n; ++i)
+        const int chars = qMin(row.length, kHeadChars);
+        for (int i = 0; i < chars; ++i)
             head[i] = rank[p[i]];
-        SortKey k;
+        SortKey &k = keys[r];
         k.row = int(r);
         for (int h = 0; h < kHeads; ++h) {
             quint64 word;
             std::memcpy(&word, head + 8 * h, 8);
             k.head[h] = qFromBigEndian(word);
         }
-        keys.push_back(k);
-    }
-    const auto &rows = lines.m_rows;
-    // Equal lines keep their file order: the row is the last key.
-    std::sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) {
+    };
+    // Equal lines keep their file order: the row is the last key, so the order is total.
+    const auto less = [&](const SortKey &a, const SortKey &b) {
         for (int i = 0; i < kHeads; ++i)
             if (a.head[i] != b.head[i])
                 return a.head[i] < b.head[i];
@@ -134,7 +135,34 @@ void CardListModel::setLines(Lines lines)
         const Row &y = rows[size_t(b.row)];
         const int c = compareFrom(text + x.offset, x.length, text + y.offset, y.length, kHeadChars);
         return c != 0 ? c < 0 : a.row < b.row;
-    });
+    };
+    const auto keyAndSort = [&](size_t from, size_t to) {
+        for (size_t r = from; r < to; ++r)
+            keyOf(r);
+        std::sort(keys.begin() + qsizetype(from), keys.begin() + qsizetype(to), less);
+    };
+    // A long list is keyed and sorted in parts at once, one thread each, and the parts merged:
+    // the order being total, the result is the one a single sort gives.
+    constexpr size_t kParallelFrom = 20000;
+    const size_t parts = n < kParallelFrom ? 1 : qBound<size_t>(1, std::thread::hardware_concurrency(), 4);
+    std::vector<size_t> bound(parts + 1);
+    for (size_t i = 0; i <= parts; ++i)
+        bound[i] = n * i / parts;
+    std::vector<std::thread> workers;
+    for (size_t i = 1; i < parts; ++i) {
+        try {
+            workers.emplace_back(keyAndSort, bound[i], bound[i + 1]);
+        } catch (const std::system_error &) {
+            keyAndSort(bound[i], bound[i + 1]);  // no thread to be had: this one does it
+        }
+    }
+    keyAndSort(bound[0], bound[1]);
+    for (std::thread &w : workers)
+        w.join();
+    for (size_t width = 1; width < parts; width *= 2)
+        for (size_t i = 0; i + width < parts; i += 2 * width)
+            std::inplace_merge(keys.begin() + qsizetype(bound[i]), keys.begin() + qsizetype(bound[i + width]),
+                               keys.begin() + qsizetype(bound[qMin(i + 2 * width, parts)]), less);
     std::vector<Row> sorted;
     sorted.reserve(rows.size());
     for (const SortKey &k : keys)

@@ -76,6 +76,14 @@ public:
     void setItemSize(const QSize &s) { m_itemSize = s; }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    // A list view asks an index of every line when it lays the list out: this one is made
+    // without the virtual calls of the inherited one.
+    QModelIndex index(int row, int column = 0, const QModelIndex &parent = QModelIndex()) const override
+    {
+        if (parent.isValid() || column != 0 || row < 0 || row >= int(m_rows.size()))
+            return {};
+        return createIndex(row, 0);
+    }
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:

@@ -102,7 +102,7 @@ std::optional<qint64> summaryAmount(const CardView &card, const SummaryFilter &f
     const QDate when = DateText::parseBytes(card.trimmedSlot(fields().dataPag));
     if (!when.isValid() || when < filter.start || when > filter.end)
         return std::nullopt;
-    return Amount::parse(card.text(fields().importo));
+    return Amount::parse(card.slot(fields().importo));
 }
 
 }  // namespace Bolletta

@@ -2,6 +2,7 @@
 // value and summing values, all on the decimal digits.
 
 #include "core/Amount.h"
+#include "core/TextRules.h"
 
 #include <QTest>
 
@@ -128,6 +129,15 @@ void TstAmount::parse_data()
     QTest::newRow("comma alone") << "," << false << false << qint64(0);
     QTest::newRow("letters") << "abc" << false << false << qint64(0);
     QTest::newRow("thousands point") << "1.000,50" << false << false << qint64(0);
+    QTest::newRow("blanks around") << " 7,5\t" << true << true << qint64(75000);
+    QTest::newRow("blank inside") << "7 ,5" << false << false << qint64(0);
+    QTest::newRow("sign alone") << "-" << false << false << qint64(0);
+    QTest::newRow("two commas") << "1,2,3" << false << false << qint64(0);
+    QTest::newRow("rounds to zero") << "-0,00004" << true << true << qint64(0);
+    QTest::newRow("carry through nines") << "9,99995" << true << true << qint64(100000);
+    QTest::newRow("largest negative") << "-922337203685477,5807" << true << true
+                                      << -std::numeric_limits<qint64>::max();
+    QTest::newRow("superscript two") << QStringLiteral("1\u00b2") << false << false << qint64(0);
 }
 
 void TstAmount::parse()
@@ -138,6 +148,8 @@ void TstAmount::parse()
     QFETCH(qint64, value);
     const std::optional<qint64> v = Amount::parse(in);
     QCOMPARE(v.has_value(), readable);
+    // A stored field's bytes read the same.
+    QCOMPARE(Amount::parse(QByteArrayView(Text::toWin1252(in))), v);
     if (v) {
         QCOMPARE(*v, value);
         // The value's text is the text the field takes when it is left.

@@ -2,6 +2,7 @@
 // order, the find box, the double click, and the counting and matching rule.
 #include "core/ArchiveFile.h"
 #include "core/CardListModel.h"
+#include "core/TextRules.h"
 #include "core/ListLine.h"
 #include "patterns/ListWindow.h"
 #include "patterns/SearchWindow.h"
@@ -109,6 +110,7 @@ private slots:
     void lineBuilding_data();
     void lineBuilding();
     void listOrder();
+    void longListOrder();
     void findBoxCycles();
     void findBoxKeyAndSelection();
     void findOnEmptyList();
@@ -171,6 +173,39 @@ void TestListWindow::listOrder()
     // Characters of the code page's bytes 80..9F weigh by their own code: the euro sign (U+20AC,
     // byte 80) comes after "é" (U+00E9, byte E9).
     QCOMPARE(order({{QStringLiteral("€"), 0}, {QStringLiteral("é"), 1}, {"z", 2}}), QList<int>({2, 1, 0}));
+}
+
+void TestListWindow::longListOrder()
+{
+    // A list long enough to be sorted in parts at once gets the order of a single sort: lines
+    // alike in their first fifty characters and beyond, letters of either case and accented,
+    // and many equal lines, which keep their file order.
+    const QStringList heads = {QStringLiteral("Pagamento rata mutuo casa al mare presso la banca del paese "),
+                               QStringLiteral("pagamento rata mutuo casa al mare presso la banca del paese "),
+                               QStringLiteral("Riunione condominio "), QStringLiteral("\u00c8 arrivato "),
+                               QStringLiteral("Zecca ")};
+    const QStringList tails = {"a", "B", "b", QStringLiteral("\u00e9"), "", "10", "9", "_"};
+    QList<CardListModel::Entry> entries;
+    quint32 seed = 12345;
+    for (int i = 0; i < 60000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const QString line = heads.at(int((seed >> 8) % quint32(heads.size()))) +
+                             tails.at(int((seed >> 16) % quint32(tails.size())));
+        entries.append({line, i});
+    }
+    QList<CardListModel::Entry> expected = entries;
+    std::stable_sort(expected.begin(), expected.end(), [](const CardListModel::Entry &a, const CardListModel::Entry &b) {
+        return Text::compareListOrder(a.line, b.line) < 0;
+    });
+
+    CardListModel model;
+    model.setEntries(entries);
+    QCOMPARE(model.count(), int(expected.size()));
+    for (int r = 0; r < model.count(); ++r) {
+        if (model.position(r) != expected.at(r).position)
+            QFAIL(qPrintable(QStringLiteral("row %1: card %2, expected card %3 (%4)")
+                                 .arg(r).arg(model.position(r)).arg(expected.at(r).position).arg(expected.at(r).line)));
+    }
 }
 
 void TestListWindow::findBoxCycles()
