@@ -31,6 +31,8 @@ public:
         explicit RowBuilder(int cells);
         void begin();
         void add(const char *data, int size);  // inline below: called for every cell
+        // One cell made of `count` pieces joined by one blank.
+        void addJoined(const QByteArrayView *pieces, int count);
         void addText(const QString &text);
         QByteArray finish() const;
         QByteArrayView block() const { return QByteArrayView(m_block.constData(), m_size); }
@@ -93,6 +95,28 @@ inline void ExportGridModel::RowBuilder::add(const char *data, int size)
         m_block.resize(qMax<qsizetype>(2 * m_block.size(), at + size));
     char *base = m_block.data();
     std::memcpy(base + at, data, size_t(size));
+    m_size = at + size;
+    const quint32 end = quint32(m_size - qsizetype(m_cells + 1) * 4);
+    ++m_added;
+    std::memcpy(base + qsizetype(m_added) * 4, &end, 4);
+}
+
+inline void ExportGridModel::RowBuilder::addJoined(const QByteArrayView *pieces, int count)
+{
+    qsizetype size = count > 0 ? count - 1 : 0;
+    for (int i = 0; i < count; ++i)
+        size += pieces[i].size();
+    const qsizetype at = m_size;
+    if (at + size > m_block.size())
+        m_block.resize(qMax<qsizetype>(2 * m_block.size(), at + size));
+    char *base = m_block.data();
+    char *to = base + at;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            *to++ = ' ';
+        std::memcpy(to, pieces[i].data(), size_t(pieces[i].size()));
+        to += pieces[i].size();
+    }
     m_size = at + size;
     const quint32 end = quint32(m_size - qsizetype(m_cells + 1) * 4);
     ++m_added;

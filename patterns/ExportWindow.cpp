@@ -23,7 +23,10 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QVarLengthArray>
 #include <QVBoxLayout>
+
+#include <vector>
 
 // The grid's cell editor, remembered so that an export can first close it and keep its text.
 class ExportWindow::Delegate : public QStyledItemDelegate {
@@ -170,14 +173,18 @@ void ExportWindow::FormShow()
 bool ExportWindow::fillGrid()
 {
     const CardLayout &layout = *m_table.layout;
-    // Each column's fields, resolved once.
+    // Each column's fields, resolved once; most columns show one field, whose index is kept
+    // apart so that a cell of the grid costs a look at one number.
     QList<QList<int>> fields;
+    std::vector<int> single;
     for (const ExportTable::GridColumn &c : m_table.columns) {
         QList<int> f;
         for (const char *name : c.fields)
             f.append(layout.at(QString::fromLatin1(name)));
+        single.push_back(!c.value && f.size() == 1 ? f.first() : -1);
         fields.append(f);
     }
+    const int columns = int(m_table.columns.size());
 
     m_model->beginFill();
     ArchiveFile file(layout, archivePath());
@@ -186,12 +193,18 @@ bool ExportWindow::fillGrid()
         m_model->reserve(file.count());
         ExportGridModel::RowBuilder row(int(m_table.columns.size()));
         QByteArray joined;
+        QVarLengthArray<QByteArrayView, 8> pieces;
         int number = 0;
         ok = file.scan([&](const CardView &card, int) {
             if (m_table.filter && !m_table.filter(card))
                 return true;
             row.begin();
-            for (int c = 0; c < m_table.columns.size(); ++c) {
+            for (int c = 0; c < columns; ++c) {
+                if (single[size_t(c)] >= 0) {
+                    const QByteArrayView s = card.trimmedSlot(single[size_t(c)]);
+                    row.add(s.data(), int(s.size()));
+                    continue;
+                }
                 const ExportTable::GridColumn &col = m_table.columns.at(c);
                 if (col.value) {
                     joined.resize(0);  // keeps its capacity
@@ -200,18 +213,10 @@ bool ExportWindow::fillGrid()
                     continue;
                 }
                 const QList<int> &f = fields.at(c);
-                if (f.size() == 1) {
-                    const QByteArrayView s = card.trimmedSlot(f.first());
-                    row.add(s.data(), int(s.size()));
-                    continue;
-                }
-                joined.resize(0);  // keeps its capacity
-                for (int i = 0; i < f.size(); ++i) {
-                    if (i > 0)
-                        joined.append(' ');
-                    joined.append(card.trimmedSlot(f.at(i)));
-                }
-                row.add(joined.constData(), int(joined.size()));
+                pieces.resize(f.size());
+                for (qsizetype i = 0; i < f.size(); ++i)
+                    pieces[i] = card.trimmedSlot(f.at(i));
+                row.addJoined(pieces.constData(), int(pieces.size()));
             }
             m_model->appendRow(++number, row);
             return true;
