@@ -141,25 +141,14 @@ bool isImminent(const QDate &due, qint64 noticeDays, const QDate &today)
 
 std::optional<int> noticeDays(const QString &text)
 {
-    const QString t = Text::trimCodes(text);
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < t.size() && (t.at(i) == QLatin1Char('-') || t.at(i) == QLatin1Char('+'))) {
-        negative = t.at(i) == QLatin1Char('-');
-        ++i;
-    }
-    const qsizetype digits = t.size() - i;
-    if (digits < 1 || digits > 9)
-        return std::nullopt;
-    const int v = digitsAt(t, int(i), int(digits));
-    if (v < 0)
-        return std::nullopt;
-    return negative ? -v : v;
+    // Only ASCII signs and digits make a number: any other character, which Latin-1 turns into
+    // itself or into "?", refuses the text in both.
+    const QByteArray latin1 = text.toLatin1();
+    return noticeDays(QByteArrayView(latin1));
 }
 
 std::optional<int> noticeDays(QByteArrayView stored)
 {
-    // Only ASCII signs and digits can be read: the bytes give the answer the text would.
     const QByteArrayView t = Text::trimBytes(stored);
     qsizetype i = 0;
     bool negative = false;
