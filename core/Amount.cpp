@@ -143,27 +143,16 @@ QString leave(const QString &text)
 
 std::optional<qint64> parse(const QString &text)
 {
-    std::optional<Digits> d = read(text);
-    if (!d)
-        return std::nullopt;
-    roundToScale(*d);
-    const QString digits = d->whole + d->decimals;
-    constexpr quint64 kMax = quint64(std::numeric_limits<qint64>::max());
-    quint64 v = 0;
-    for (QChar c : digits) {
-        const quint64 digit = quint64(c.unicode() - '0');
-        if (v > (kMax - digit) / 10)
-            return std::nullopt;
-        v = v * 10 + digit;
-    }
-    return d->negative ? -qint64(v) : qint64(v);
+    // Only ASCII signs, digits and comma make a number: any other character, which Latin-1
+    // turns into itself or into "?", refuses the text in both readings.
+    const QByteArray latin1 = text.toLatin1();
+    return parse(QByteArrayView(latin1));
 }
 
 std::optional<qint64> parse(QByteArrayView stored)
 {
-    // As parse(QString): sign, digits, a comma and digits, trimmed; rounded half up to four
-    // decimals; nothing beyond qint64. Only ASCII signs, digits and comma can make a number,
-    // so the bytes give the answer the text would.
+    // Sign, digits, a comma and digits, trimmed, as read() takes them; rounded half up to four
+    // decimals as roundToScale() does; nothing beyond qint64.
     const QByteArrayView t = Text::trimBytes(stored);
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     constexpr quint64 kMax = quint64(std::numeric_limits<qint64>::max());

@@ -75,12 +75,14 @@ QString CardView::shown(int i) const
 
 std::optional<bool> CardView::flag(int i) const
 {
-    // The stored bytes against the two texts in Windows-1252 ("S\xEC" is "Sì"): no string is
-    // made, as lists test a flag on every card.
+    // The stored bytes against the two texts in Windows-1252: no string is made, as lists test
+    // a flag on every card.
+    static const QByteArray yes = Text::toWin1252(CardFlag::yes());
+    static const QByteArray no = Text::toWin1252(CardFlag::no());
     const QByteArrayView t = trimmedSlot(i);
-    if (t == QByteArrayView("S\xEC", 2))
+    if (t == QByteArrayView(yes))
         return true;
-    if (t == QByteArrayView("No", 2))
+    if (t == QByteArrayView(no))
         return false;
     return std::nullopt;
 }

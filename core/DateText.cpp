@@ -83,17 +83,14 @@ const QStringList &monthNames()
 
 int monthNumber(const QString &name)
 {
-    const QString folded = Text::lowerAZ(Text::trimCodes(name));
-    const QStringList &names = monthNames();
-    for (int i = 0; i < names.size(); ++i)
-        if (folded == Text::lowerAZ(names.at(i)))
-            return i + 1;
-    return 0;
+    // The names are ASCII: any other character, which Latin-1 turns into itself or into "?",
+    // matches none of them in either reading.
+    const QByteArray latin1 = name.toLatin1();
+    return monthNumber(QByteArrayView(latin1));
 }
 
 int monthNumber(QByteArrayView stored)
 {
-    // The names are ASCII: the stored bytes match one where monthNumber(QString) would.
     static const QList<QByteArray> names = [] {
         QList<QByteArray> n;
         for (const QString &name : monthNames())

@@ -40,6 +40,9 @@ public:
     private:
         int m_cells;
         int m_added = 0;
+        // Ends a cell of `size` bytes and returns where its bytes go.
+        char *grow(qsizetype size);
+
         QByteArray m_block;
         qsizetype m_size = 0;
     };
@@ -85,20 +88,24 @@ private:
     QHash<quint64, QString> m_edits;  // (row << 32 | column) -> text typed in the grid
 };
 
-inline void ExportGridModel::RowBuilder::add(const char *data, int size)
+inline char *ExportGridModel::RowBuilder::grow(qsizetype size)
 {
     Q_ASSERT(m_added < m_cells);
     // The scratch block is kept at its full size and m_size says how much of it the row uses:
     // a cell costs a copy, not a resize.
-    const qsizetype at = m_size;
-    if (at + size > m_block.size())
-        m_block.resize(qMax<qsizetype>(2 * m_block.size(), at + size));
-    char *base = m_block.data();
-    std::memcpy(base + at, data, size_t(size));
-    m_size = at + size;
+    if (m_size + size > m_block.size())
+        m_block.resize(qMax<qsizetype>(2 * m_block.size(), m_size + size));
+    char *to = m_block.data() + m_size;
+    m_size += size;
     const quint32 end = quint32(m_size - qsizetype(m_cells + 1) * 4);
     ++m_added;
-    std::memcpy(base + qsizetype(m_added) * 4, &end, 4);
+    std::memcpy(m_block.data() + qsizetype(m_added) * 4, &end, 4);
+    return to;
+}
+
+inline void ExportGridModel::RowBuilder::add(const char *data, int size)
+{
+    std::memcpy(grow(size), data, size_t(size));
 }
 
 inline void ExportGridModel::RowBuilder::addJoined(const QByteArrayView *pieces, int count)
@@ -106,19 +113,11 @@ inline void ExportGridModel::RowBuilder::addJoined(const QByteArrayView *pieces,
     qsizetype size = count > 0 ? count - 1 : 0;
     for (int i = 0; i < count; ++i)
         size += pieces[i].size();
-    const qsizetype at = m_size;
-    if (at + size > m_block.size())
-        m_block.resize(qMax<qsizetype>(2 * m_block.size(), at + size));
-    char *base = m_block.data();
-    char *to = base + at;
+    char *to = grow(size);
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             *to++ = ' ';
         std::memcpy(to, pieces[i].data(), size_t(pieces[i].size()));
         to += pieces[i].size();
     }
-    m_size = at + size;
-    const quint32 end = quint32(m_size - qsizetype(m_cells + 1) * 4);
-    ++m_added;
-    std::memcpy(base + qsizetype(m_added) * 4, &end, 4);
 }

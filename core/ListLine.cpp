@@ -2,6 +2,8 @@
 
 #include "core/TextRules.h"
 
+#include <QVarLengthArray>
+
 #include <cstring>
 
 ListLine::ListLine(const CardLayout &layout, std::initializer_list<Part> parts) : m_layout(&layout)
@@ -41,14 +43,8 @@ void ListLine::append(const CardView &card, QByteArray &out) const
     // Straight from the stored bytes into the block, each piece copied once: a list of 100,000
     // cards builds 100,000 lines, so no piece goes through a string of its own. The fields are
     // measured first, so that the block grows once per line.
-    constexpr int kMaxParts = 32;
-    QByteArrayView pieces[kMaxParts];
     const qsizetype parts = m_parts.size();
-    if (parts > kMaxParts) {
-        for (const Compiled &c : m_parts)
-            appendPart(c, c.field < 0 ? QByteArrayView() : card.trimmedSlot(c.field), out);
-        return;
-    }
+    QVarLengthArray<QByteArrayView, 32> pieces(parts);
     qsizetype length = 0;
     for (qsizetype i = 0; i < parts; ++i) {
         const Compiled &c = m_parts.at(i);
@@ -80,20 +76,4 @@ void ListLine::append(const CardView &card, QByteArray &out) const
         std::memset(to + take, ' ', size_t(c.width - take));
         to += c.width;
     }
-}
-
-void ListLine::appendPart(const Compiled &c, QByteArrayView s, QByteArray &out)
-{
-    if (c.field < 0) {
-        out += c.literal;
-        return;
-    }
-    if (c.width == 0) {
-        out += s;
-        return;
-    }
-    const qsizetype take = qMin(s.size(), qsizetype(c.width));
-    out += s.first(take);
-    if (c.width > take)
-        out.append(c.width - take, ' ');
 }

@@ -42,8 +42,6 @@ private:
         int width = 0;
         QByteArray literal;  // Windows-1252
     };
-    static void appendPart(const Compiled &c, QByteArrayView s, QByteArray &out);
-
     const CardLayout *m_layout;
     QList<Compiled> m_parts;
     int m_fixedWidth = 0;  // characters of the padded and literal parts

@@ -9,6 +9,7 @@
 
 #include "patterns/ExportWindow.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <memory>
 
@@ -18,7 +19,7 @@ public:
     enum class Kind { Imminent, Day, Month };
 
     // The day the grid was last filled for.
-    QDate day() const { return *m_day; }
+    QDate day() const { return m_chosen->day; }
 
 protected:
     VistaScadenze(Kind kind, QWidget *parent);
@@ -26,9 +27,16 @@ protected:
     bool fillGrid() override;
 
 private:
-    VistaScadenze(Kind kind, QWidget *parent, std::shared_ptr<QDate> day);
-    static ExportTable table(Kind kind, const std::shared_ptr<QDate> &day);
+    // The day of a filling, set before it, and its date and year as a card stores them
+    // (Windows-1252), made once for the filling rather than once per card.
+    struct Chosen {
+        QDate day;
+        QByteArray date;
+        QByteArray year;
+    };
+    VistaScadenze(Kind kind, QWidget *parent, std::shared_ptr<Chosen> chosen);
+    static ExportTable table(Kind kind, const std::shared_ptr<Chosen> &chosen);
 
     Kind m_kind;
-    std::shared_ptr<QDate> m_day;
+    std::shared_ptr<Chosen> m_chosen;
 };
