@@ -20,10 +20,6 @@
 
 class QWidget;
 
-namespace Platform {
-class Report;
-}
-
 namespace CardPrint {
 
 // One piece of a printed value.
