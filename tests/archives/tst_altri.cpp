@@ -372,7 +372,8 @@ void TestAltri::saveWritesTheCard()
     QCOMPARE(messages().last().text, kInserted);
     QCOMPARE(pos(), QString("2"));
     QCOMPARE(file().size(), 2 * S);
-    const CardView second(&Documento::layout(), file().constData() + S);
+    bytes = file();  // the view reads these bytes: they must outlive it
+    const CardView second(&Documento::layout(), bytes.constData() + S);
     QCOMPARE(second.text("Documento"), QString("Circolare"));
     QCOMPARE(second.text("Copia"), QString());
     QCOMPARE(second.text("DaCompletare"), QString("No"));
@@ -744,7 +745,8 @@ void TestAltri::duplicate()
     click("cmdSalva");
     QCOMPARE(messages().last().text, kInserted);
     QCOMPARE(pos(), QString("2"));
-    const CardView copy(&Documento::layout(), file().constData() + S);
+    const QByteArray bytes = file();  // the view reads these bytes: they must outlive it
+    const CardView copy(&Documento::layout(), bytes.constData() + S);
     QCOMPARE(copy.text("Documento"), QString("Originale"));
     QCOMPARE(copy.text("Copia"), QString());
     QCOMPARE(copy.text("DaCompletare"), QString("No"));

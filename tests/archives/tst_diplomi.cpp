@@ -509,7 +509,8 @@ void TestDiplomi::duplicate()
     QCOMPARE(focused(), QString("txtDiploma"));
     click("cmdSalva");
     QCOMPARE(pos(), QString("2"));
-    const CardView copy(&Diploma::layout(), file().constData() + S);
+    const QByteArray bytes = file();  // the view reads these bytes: they must outlive it
+    const CardView copy(&Diploma::layout(), bytes.constData() + S);
     QCOMPARE(copy.text("Diploma"), QString("Master"));
     QCOMPARE(copy.text("Copia"), QString());
     QCOMPARE(copy.text("Consegnato"), QString("No"));
