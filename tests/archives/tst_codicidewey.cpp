@@ -36,7 +36,7 @@ QWidget *libri()
     if (!w->isVisible()) {
         w->show();
         w->activateWindow();
-        QTest::qWaitFor([w] { return QApplication::activeWindow() == w; });
+        (void)QTest::qWaitFor([w] { return QApplication::activeWindow() == w; });
     }
     return w;
 }
