@@ -42,7 +42,7 @@ set_target_properties(velmora_manualpdf PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CM
 
 set(VELMORA_MANUAL_PDF ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Guida.pdf)
 add_custom_command(OUTPUT ${VELMORA_MANUAL_PDF}
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${VELMORA_SANITIZER_ENV}
             $<TARGET_FILE:velmora_manualpdf> ${VELMORA_MANUAL_PDF}
     DEPENDS velmora_manualpdf
     COMMENT "Rendering the manual Guida.pdf"

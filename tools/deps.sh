@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev
       poppler-utils fonts-dejavu-core fonts-liberation xvfb xauth
       qt6-translations-l10n   # Qt's own buttons and dialogs in Italian
-      clang libclang-rt-14-dev)  # the fuzz build (fuzz/run.sh): clang and its libFuzzer runtime
+      clang libclang-rt-14-dev lld)  # the test build: clang, its sanitizer and libFuzzer runtimes, its linker
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
