@@ -4,9 +4,16 @@
 #include "core/SafeWrite.h"
 #include "core/TextRules.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace PasswordStore {
 
@@ -130,28 +137,102 @@ QString withValue(const QString &ini, const QString &section, const QString &key
 QString path() { return Environment::programFile(QStringLiteral("unins000.dll")); }
 
 namespace {
-// The store's text; each byte is one character, so that whatever stands in the file is
-// written back as it was.
-bool readText(QString *text)
+
+// How long a change waits for another copy that is changing the store (it holds the lock only
+// while it reads and writes the small file).
+constexpr int kLockWaitMs = 5000;
+
+// The store, opened for reading (and writing, to be locked); -1 with `missing` set when there is
+// no such file, -1 alone when it cannot be opened.
+int openStore(bool *missing, bool forWriting = false)
 {
-    text->clear();
-    QFile f(path());
-    if (!f.exists())
-        return true;
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return false;
+    const QByteArray name = QFile::encodeName(path());
+    int fd;
+    do {
+        fd = ::open(name.constData(), (forWriting ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    *missing = fd < 0 && (errno == ENOENT || errno == ENOTDIR);
+    return fd;
+}
+
+// The whole text of an open store; each byte is one character, so that whatever stands in the
+// file is written back as it was.
+bool readAll(int fd, QString *text)
+{
+    QByteArray data;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        data.append(chunk, n);
+    }
     *text = QString::fromLatin1(data);
     return true;
 }
+
+class Fd {
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd() { reset(); }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    int get() const { return m_fd; }
+    void reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);  // closing releases the lock
+        m_fd = fd;
+    }
+
+private:
+    int m_fd;
+};
+
+// Takes the write lock on the whole of an open store, waiting for another copy that holds it.
+// It is an open-file-description lock, as the archives' are: it conflicts within one process
+// as across processes.
+bool lockStore(int fd, const QDeadlineTimer &deadline)
+{
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    for (;;) {
+        if (::fcntl(fd, F_OFD_SETLK, &fl) == 0)
+            return true;
+        if (errno != EAGAIN && errno != EACCES && errno != EINTR)
+            return false;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(2);
+    }
+}
+
+// Whether the open store is still the file at the store's path: another copy that changed it
+// meanwhile put a new file there.
+bool stillInPlace(int fd)
+{
+    struct stat opened, now;
+    if (::fstat(fd, &opened) != 0 || ::stat(QFile::encodeName(path()).constData(), &now) != 0)
+        return false;
+    return opened.st_dev == now.st_dev && opened.st_ino == now.st_ino;
+}
+
 }  // namespace
 
 bool read(QString *value)
 {
+    bool missing = false;
+    Fd fd(openStore(&missing));
     QString text;
-    if (!readText(&text))
+    if (fd.get() < 0 && !missing)
+        return false;
+    if (fd.get() >= 0 && !readAll(fd.get(), &text))
         return false;
     *value = valueIn(text, Section, Key);
     return true;
@@ -159,8 +240,26 @@ bool read(QString *value)
 
 bool write(const QString &value)
 {
+    // The lock is taken on the store itself; a store that another copy replaced while this one
+    // waited is opened again, until the file locked is the one in place. It is held until the
+    // new store has replaced it.
+    const QDeadlineTimer deadline(kLockWaitMs);
+    bool missing = false;
+    Fd fd(openStore(&missing, true));
+    for (;;) {
+        if (fd.get() < 0) {
+            if (!missing)
+                return false;
+            break;  // no store to lock: a new one is written
+        }
+        if (!lockStore(fd.get(), deadline))
+            return false;
+        if (stillInPlace(fd.get()))
+            break;
+        fd.reset(openStore(&missing, true));
+    }
     QString text;
-    if (!readText(&text))
+    if (fd.get() >= 0 && !readAll(fd.get(), &text))
         return false;
     const QString updated = withValue(text, Section, Key, value);
     // Every byte must reach the new file before it replaces the old one (a full disk keeps the

@@ -70,6 +70,8 @@ public:
     virtual void stopSound() = 0;
 };
 
+enum class SoundState { Silent, Loading, Playing };
+
 // The real services of the desktop.
 class DesktopServices : public Services {
 public:
@@ -87,6 +89,9 @@ public:
     void terminate() override;
     void playSound(const QString &path) override;
     void stopSound() override;
+    // What the desktop's sound is doing: nothing, loading a file (it plays once it has loaded)
+    // or playing one.
+    static SoundState soundState();
 };
 
 // The services in use; DesktopServices unless a test installed its own.
@@ -126,6 +131,8 @@ void playSound(const QString &path);
 // installs. Called at program start and again before each first use.
 void chooseMediaBackend();
 void stopSound();
+// Whether the machine has a sound output now (sounds play only where it has one).
+bool hasSoundOutput();
 QDateTime now();
 QString programDir();
 // The full path of a file of the program: the program folder followed by `name`.

@@ -28,6 +28,9 @@ Recorder::Recorder(const QString &programDir)
 
 Recorder::~Recorder()
 {
+    // A real sound does not outlive the test that started it.
+    if (realSound)
+        m_desktop.stopSound();
     if (&services() == this)
         setServices(nullptr);
 }
@@ -115,5 +118,19 @@ PrintOutcome Recorder::recordReport(Report &report, QStringList &into)
 
 PrintOutcome Recorder::printReport(QWidget *, Report &report) { return recordReport(report, printed); }
 PrintOutcome Recorder::previewReport(QWidget *, Report &report) { return recordReport(report, previewed); }
+
+void Recorder::playSound(const QString &path)
+{
+    sounds.append(path);
+    if (realSound)
+        m_desktop.playSound(path);
+}
+
+void Recorder::stopSound()
+{
+    ++soundStops;
+    if (realSound)
+        m_desktop.stopSound();
+}
 
 }  // namespace Platform

@@ -41,6 +41,8 @@ public:
     int terminations = 0;           // how many times the program was asked to end
     QStringList sounds;             // every sound file asked to play, in order
     int soundStops = 0;             // how many times a sound was asked to stop
+    // Set to play the sounds through the desktop's own player as well, as the program does.
+    bool realSound = false;
 
     // --- how the user answers ----------------------------------------------------------
     // Answers for the next message boxes, in order. Without one, a question is answered Yes
@@ -79,12 +81,13 @@ public:
     PrintOutcome printReport(QWidget *parent, Report &report) override;
     PrintOutcome previewReport(QWidget *parent, Report &report) override;
     void terminate() override { ++terminations; }
-    void playSound(const QString &path) override { sounds.append(path); }
-    void stopSound() override { ++soundStops; }
+    void playSound(const QString &path) override;
+    void stopSound() override;
 
 private:
     PrintOutcome recordReport(Report &report, QStringList &into);
     QString fileAnswer(bool *failed);
+    DesktopServices m_desktop;
 };
 
 const char *kindName(MsgKind k);

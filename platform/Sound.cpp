@@ -2,7 +2,9 @@
 
 #include <QAudioOutput>
 #include <QCoreApplication>
+#include <QAudioDevice>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QUrl>
@@ -10,6 +12,12 @@
 // The desktop's sound, over Qt Multimedia: one player for the program, created when a sound is
 // first asked for. The player loads a file in the background; the sound starts once it has
 // loaded, and a file that does not load is dropped without a word.
+//
+// A machine without a sound output (a desktop whose sound server is down, a remote session, a
+// virtual machine) plays nothing, without a word, exactly like a missing file: Qt's FFmpeg
+// backend would otherwise render the sound into a device that is not there and bring the whole
+// program down. The outputs are looked at on every request, since they come and go while the
+// program runs; the player is not even created while there is none.
 namespace Platform {
 
 namespace {
@@ -37,12 +45,14 @@ public:
         });
     }
 
-    void play(const QString &path)
+    void play(const QString &path, const QAudioDevice &device)
     {
         stop();
         const QFileInfo file(path);
         if (!file.isFile() || !file.isReadable())
             return;
+        // The output in use now, which may not be the one of the last sound.
+        m_output->setDevice(device);
         m_pending = true;
         // The same file given again would not load again: the player forgets it first.
         m_player->setSource(QUrl());
@@ -53,6 +63,14 @@ public:
     {
         m_pending = false;
         m_player->stop();
+    }
+
+    SoundState state() const
+    {
+        if (m_pending)
+            return SoundState::Loading;
+        return m_player->playbackState() == QMediaPlayer::PlayingState ? SoundState::Playing
+                                                                        : SoundState::Silent;
     }
 
 private:
@@ -75,6 +93,14 @@ void chooseMediaBackend()
 
 namespace {
 
+// The output a sound would go to now; a null device when the machine has none.
+QAudioDevice soundOutput()
+{
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return QAudioDevice();
+    return QMediaDevices::defaultAudioOutput();
+}
+
 SoundPlayer *player(bool create)
 {
     static QPointer<SoundPlayer> p;
@@ -95,8 +121,21 @@ void DesktopServices::playSound(const QString &path)
         stopSound();
         return;
     }
+    chooseMediaBackend();
+    const QAudioDevice output = soundOutput();
+    if (output.isNull()) {
+        stopSound();
+        return;
+    }
     if (SoundPlayer *p = player(true))
-        p->play(path);
+        p->play(path, output);
+}
+
+SoundState DesktopServices::soundState()
+{
+    if (SoundPlayer *p = player(false))
+        return p->state();
+    return SoundState::Silent;
 }
 
 void DesktopServices::stopSound()
@@ -104,6 +143,12 @@ void DesktopServices::stopSound()
     // Nothing to stop when no sound was ever asked for.
     if (SoundPlayer *p = player(false))
         p->stop();
+}
+
+bool hasSoundOutput()
+{
+    chooseMediaBackend();
+    return !soundOutput().isNull();
 }
 
 void playSound(const QString &path) { services().playSound(path); }

@@ -146,6 +146,7 @@ private slots:
     void imminentNotice_data();
     void imminentNotice();
     void soundOnEveryShowing();
+    void imminentNoticeWithTheRealSound();
     void unreadableFileKeepsTheNotice();
     void openYear();
     void yearRefused_data();
@@ -323,6 +324,33 @@ void TestScadenzario::soundOnEveryShowing()
     QVERIFY(get("imgAssenti")->isVisible());
     QVERIFY(!get<QPushButton>("btnOK")->isEnabled());
     QCOMPARE(get<QLineEdit>("txtAnno")->text(), QString("2026"));
+}
+
+// The program's own player, with the warning sound that the installation supplies: on a machine
+// without a sound output nothing plays and nothing is said, and the window works as usual.
+void TestScadenzario::imminentNoticeWithTheRealSound()
+{
+    QFile supplied(QStringLiteral(VELMORA_WARNING_SOUND));
+    QVERIFY(supplied.open(QIODevice::ReadOnly));
+    fx->writeFile("Avviso.mp3", supplied.readAll());
+    fx->rec->realSound = true;
+    writeYear(*fx, 2026, {dated("14/03/2026", "09:00", "0", "oggi")});
+    showWindow();
+    QVERIFY(get("imgPresenti")->isVisible());
+    QVERIFY(!get("imgAssenti")->isVisible());
+    QCOMPARE(fx->rec->sounds, QStringList{path("Avviso.mp3")});
+    // Long enough for the sound to have played out.
+    QTest::qWait(1500);
+    if (!Platform::hasSoundOutput())
+        QCOMPARE(Platform::DesktopServices::soundState(), Platform::SoundState::Silent);
+    QVERIFY(messages().isEmpty());
+    // The imminent view opens as usual.
+    click("btnOK");
+    QCOMPARE(fx->rec->modalWindows, QStringList{"frmExpImminenti"});
+    click("imgEsci");
+    QVERIFY(!w->isVisible());
+    QCOMPARE(Platform::DesktopServices::soundState(), Platform::SoundState::Silent);
+    QVERIFY(messages().isEmpty());
 }
 
 void TestScadenzario::unreadableFileKeepsTheNotice()

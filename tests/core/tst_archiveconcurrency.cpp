@@ -1,11 +1,14 @@
 // Several copies of the program on one archive at once (separate processes, archive_worker),
 // appending and rewriting cards while another copy scans: no card is lost, none is torn, none
-// is written twice at one position, and the scans never see the count go down.
+// is written twice at one position, and the scans never see the count go down. Several copies
+// changing the password store at once (store_worker) while another reads it: every read finds
+// the store, and no change drops what else the store holds.
 // VELMORA_STRESS_OPERATIONS sets the operations of each writer (200 by default).
 #include "archives/contacts/ContattoCard.h"
 #include "core/ArchiveFile.h"
 #include "support/CoreFixture.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMap>
 #include <QProcess>
@@ -23,11 +26,11 @@ int operations()
     return n > 0 ? n : 200;
 }
 
-std::unique_ptr<QProcess> start(const QStringList &args)
+std::unique_ptr<QProcess> start(const QStringList &args, const char *program = VELMORA_ARCHIVE_WORKER)
 {
     auto p = std::make_unique<QProcess>();
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p->start(QStringLiteral(VELMORA_ARCHIVE_WORKER), args);
+    p->start(QString::fromLocal8Bit(program), args);
     return p;
 }
 
@@ -56,6 +59,8 @@ private slots:
     void copiesAtOnce_data();
     void copiesAtOnce();
     void waitingWriterIsLetThrough();
+    void passwordStoreCopiesAtOnce_data();
+    void passwordStoreCopiesAtOnce();
 };
 
 void TestArchiveConcurrency::copiesAtOnce_data()
@@ -169,6 +174,43 @@ void TestArchiveConcurrency::waitingWriterIsLetThrough()
     const QString text = finish(*writer);
     QVERIFY2(!text.startsWith("FAIL"), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("card %1 5-0-0").arg(cards + 1)));
+}
+
+void TestArchiveConcurrency::passwordStoreCopiesAtOnce_data()
+{
+    QTest::addColumn<int>("writers");
+    QTest::newRow("2 copies") << 2;
+    QTest::newRow("4 copies") << 4;
+}
+
+void TestArchiveConcurrency::passwordStoreCopiesAtOnce()
+{
+    QFETCH(int, writers);
+    const int changes = qMax(20, operations() / 2);
+    Folder folder;
+    const QString store = QStringLiteral("; installazione\r\n[Altro]\r\nchiave=1\r\n[Accesso]\r\nValore=%1\r\n"
+                                         "Lingua=IT\r\n[Dopo]\r\nx = 2\r\n");
+    folder.writeFile("unins000.dll", store.arg("INIZIO").toLatin1());
+    auto reader = start({"read", folder.dir.path()}, VELMORA_STORE_WORKER);
+    QList<std::shared_ptr<QProcess>> workers;
+    for (int w = 0; w < writers; ++w)
+        workers.append(start({"change", folder.dir.path(), QString::number(w), QString::number(changes)},
+                             VELMORA_STORE_WORKER));
+    for (const auto &w : workers) {
+        const QString text = finish(*w);
+        QVERIFY2(!text.startsWith("FAIL"), qPrintable(text));
+    }
+    folder.writeFile("stop", QByteArray());
+    const QString read = finish(*reader);
+    QVERIFY2(!read.startsWith("FAIL"), qPrintable(read));
+
+    // The store holds the last change of one of the copies, and all it held besides, as it was.
+    QStringList last;
+    for (int w = 0; w < writers; ++w)
+        last.append(store.arg(QStringLiteral("W%1-%2").arg(w).arg(changes - 1)));
+    const QString now = QString::fromLatin1(folder.readFile("unins000.dll"));
+    QVERIFY2(last.contains(now), qPrintable(now));
+    QCOMPARE(QDir(folder.dir.path()).entryList(QDir::Files), QStringList({"stop", "unins000.dll"}));
 }
 
 QTEST_GUILESS_MAIN(TestArchiveConcurrency)
