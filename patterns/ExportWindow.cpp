@@ -11,6 +11,7 @@
 #include "core/Formats.h"
 #include "widgets/Hints.h"
 #include "core/ListLine.h"
+#include "widgets/DialogFrame.h"
 #include "widgets/Look.h"
 #include "core/SpreadsheetFile.h"
 #include "platform/Platform.h"
@@ -81,7 +82,7 @@ ExportWindow::ExportWindow(const ExportTable &table, QWidget *parent) : Showing<
 {
     Formats::apply();
     setWindowTitle(table.caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(DialogFrame::withoutWindowButtons());
     setFixedSize(1100, 700);
 
     LazyBuild::later(this, [this] { buildGrid(); });

@@ -13,6 +13,7 @@
 #include "platform/WindowRegistry.h"
 #include "widgets/CardBinding.h"
 #include "widgets/FieldRules.h"
+#include "widgets/DialogFrame.h"
 #include "widgets/Look.h"
 
 #include <QEvent>
@@ -53,7 +54,7 @@ ListWindow::ListWindow(const ListTable &table, QWidget *parent) : Showing<QDialo
 {
     Formats::apply();
     setWindowTitle(table.caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(DialogFrame::withoutWindowButtons());
     setFixedSize(1000, 640);
 
     m_model = new CardListModel(this);

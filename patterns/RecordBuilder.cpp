@@ -12,8 +12,24 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QVBoxLayout>
+
+namespace {
+// The layout of the scroll area's canvas, which centres the panel. It tells the scroll area that
+// the canvas's height does not follow its width: the scroll area then measures the canvas by its
+// smallest size, and not by the height that the panel would like at the screen's full width
+// (memos at their preferred height, wrapped labels), so that a panel whose smallest size fits
+// the screen gets no scroll bar. The panel's own layout still fits its wrapped labels to their
+// widths.
+class CanvasGrid : public QGridLayout {
+public:
+    using QGridLayout::QGridLayout;
+    bool hasHeightForWidth() const override { return false; }
+};
+}  // namespace
 
 QList<RecordHint> RecordBuilder::build(const RecordLayout &layout)
 {
@@ -32,7 +48,10 @@ QList<RecordHint> RecordBuilder::build(const RecordLayout &layout)
     body->addLayout(sectionsBox, 1);
     fields(layout, container, sections(layout, container, sectionsBox));
     QFrame *column = commandColumn(layout, container);
-    flow(sectionsBox, kScreenWidth - 2 * 8 - body->spacing() - column->minimumSizeHint().width());
+    if (layout.pagesFrom >= 0)
+        pages(sectionsBox, layout.pagesFrom);
+    else
+        flow(sectionsBox, kScreenWidth - 2 * 8 - body->spacing() - column->minimumSizeHint().width());
     body->addWidget(column, 0);
 
     RecordParts::makeAttachmentLabels(container);
@@ -56,7 +75,7 @@ QFrame *RecordBuilder::frame(const RecordLayout &layout)
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
     auto *canvas = new QWidget;
-    auto *centre = new QGridLayout(canvas);
+    auto *centre = new CanvasGrid(canvas);
     centre->setContentsMargins(0, 0, 0, 0);  // the panel has margins of its own
     centre->setRowStretch(0, 1);
     centre->setRowStretch(2, 1);
@@ -173,6 +192,23 @@ void RecordBuilder::flow(QVBoxLayout *box, int width)
     for (int c = 0; c < columns->count(); ++c)
         static_cast<QVBoxLayout *>(columns->itemAt(c)->layout())->addStretch(1);
     box->addLayout(columns);
+}
+
+// The sections from `first` on become the pages of one stack, in table order, below the others;
+// the first page is shown. The memos above the pages keep their smallest height, so that the
+// pages take the rest of the screen.
+void RecordBuilder::pages(QVBoxLayout *box, int first)
+{
+    for (int i = 0; i < first; ++i)
+        for (QPlainTextEdit *memo : box->itemAt(i)->widget()->findChildren<QPlainTextEdit *>())
+            memo->setMaximumHeight(memo->minimumHeight());
+    auto *stack = new QStackedWidget(box->parentWidget());
+    while (box->count() > first) {
+        QWidget *section = box->itemAt(first)->widget();
+        box->removeWidget(section);
+        stack->addWidget(section);
+    }
+    box->addWidget(stack, 1);
 }
 
 int RecordBuilder::sectionsHeight()

@@ -38,6 +38,7 @@ private:
     QList<QVBoxLayout *> sections(const RecordLayout &layout, QFrame *container, QVBoxLayout *box);
     void fields(const RecordLayout &layout, QFrame *container, const QList<QVBoxLayout *> &sectionRows);
     void flow(QVBoxLayout *box, int width);
+    void pages(QVBoxLayout *box, int first);
     QFrame *commandColumn(const RecordLayout &layout, QFrame *container);
     ClickImage *picture(QWidget *parent, const RecordLayout::Command &c, int size);
 

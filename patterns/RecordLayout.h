@@ -41,6 +41,7 @@ struct RecordLayout {
         Kind kind;
         const char *button = nullptr;  // the picture beside the field, one of `fieldButtons`
         const char *pickerTag = nullptr;  // Date: the date picker's caller tag ("libri_scadenza")
+        int chars = 0;  // the field is never narrower than this many capitals or digits (a tax code)
     };
     struct Command {
         const char *name;
@@ -55,6 +56,10 @@ struct RecordLayout {
     QColor sectionColour = QColor(0xD6, 0xE2, 0xEE);
     QColor stripColour;
     QStringList sectionGlyphs;  // one per section, top to bottom
+    // The sections from this one on are pages: they share one area below the sections before
+    // them, one shown at a time, the area as large as the largest page, so that choosing a page
+    // moves nothing else (-1: every section shown, one under the other).
+    int pagesFrom = -1;
     QList<Field> fields;
     QHash<QString, QStringList> comboItems;  // the list of each combo edit
     QList<Command> commands;                 // the command column

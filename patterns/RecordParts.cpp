@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
 
 namespace RecordParts {
 
@@ -129,6 +130,11 @@ struct Maker {
     {
         if (f.stretch == 0)
             field->setFixedWidth(narrowWidth);
+        if (f.chars > 0) {
+            // The text itself, the edit's frame and its margins of 2 on either side.
+            const int text = field->fontMetrics().horizontalAdvance(QString(f.chars, QLatin1Char('X')));
+            field->setMinimumWidth(text + 2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
+        }
         return {field, labelledField(parent, label(), field, button)};
     }
 };

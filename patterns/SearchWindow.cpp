@@ -51,8 +51,9 @@ void SearchWindow::buildSearch()
     panContainer->hide();
     // The black-to-white gradient runs through the whole window: the two panels only lay a
     // translucent white veil over it, which lightens its dark top enough for the black texts
-    // and lets it show as a gradient; a thin rim of the bare gradient frames them.
-    outer->setContentsMargins(6, 6, 6, 6);
+    // and lets it show as a gradient. The panels reach the window's edges: a rim of the bare
+    // gradient would run as a dark band along the top.
+    outer->setContentsMargins(0, 0, 0, 0);
     for (QWidget *panel : {panAvvio, panContainer})
         Look::solid(panel, QColor(255, 255, 255, 140));
 
@@ -79,8 +80,9 @@ void SearchWindow::buildSearch()
         auto *edit = new QLineEdit(panAvvio);
         const QString name = QString::fromLatin1(c.component);
         edit->setObjectName(name);
-        grid->addWidget(label, i, 0);
-        grid->addWidget(edit, i, 1);
+        const int columns = qMax(1, m_search.columns);
+        grid->addWidget(label, i / columns, 2 * (i % columns));
+        grid->addWidget(edit, i / columns, 2 * (i % columns) + 1);
         FieldRules::focusHighlight(edit, c.focusName ? QString::fromLatin1(c.focusName)
                                                      : QStringLiteral("eff") + Text::bareName(name));
         m_criteria.append(edit);

@@ -41,6 +41,9 @@ struct SearchTable {
     ListTable list;  // its `fill` is ignored: the search fills the list
     // In the order of the panel and of the Enter chain; Enter in the last goes back to the first.
     QList<SearchCriterion> criteria;
+    // The criteria stand in this many columns, row by row: with two, the first two side by side,
+    // then the next two.
+    int columns = 1;
     QList<SearchTag> tags;
 };
 

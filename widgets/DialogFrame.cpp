@@ -33,12 +33,17 @@ public:
 void fixed(QDialog *d, const QString &caption, Place place)
 {
     d->setWindowTitle(caption);
-    d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    d->setWindowFlags(withoutWindowButtons());
     if (d->layout())
         d->layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (place == Place::ScreenCentre)
         d->installEventFilter(new ScreenCentre(d));
     // A dialog with an owner appears over it (the dialog's own placement).
+}
+
+Qt::WindowFlags withoutWindowButtons(Qt::WindowType type)
+{
+    return type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 }
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &text)

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QPushButton>
 #include <QSet>
 #include <QGuiApplication>
@@ -79,6 +81,32 @@ public:
         return true;
     }
 };
+// Draws a focused button as focused however it got the focus. The platform's style marks the
+// focus of a button only once the Tab key has moved it, while the program also moves the focus
+// by its own rules (Return in a field onto the button that follows it), after which the button
+// answers Return and must look it.
+class FocusShown : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement e, const QStyleOption *o, QPainter *p, const QWidget *w) const override
+    {
+        QProxyStyle::drawPrimitive(e, marked(o, w), p, w);
+    }
+    void drawControl(ControlElement e, const QStyleOption *o, QPainter *p, const QWidget *w) const override
+    {
+        QProxyStyle::drawControl(e, marked(o, w), p, w);
+    }
+
+private:
+    // The option of a focused button with the keyboard's focus mark on it; other options as given.
+    static const QStyleOption *marked(const QStyleOption *o, const QWidget *w)
+    {
+        if (o && (o->state & State_HasFocus) && qobject_cast<const QAbstractButton *>(w))
+            const_cast<QStyleOption *>(o)->state |= State_KeyboardFocusChange;
+        return o;
+    }
+};
+
 }  // namespace
 
 void gradient(QWidget *w, const QColor &top, const QColor &bottom)
@@ -190,7 +218,14 @@ void setUpApplication()
         qWarning("Qt's Italian translation (qtbase_it) is not installed: Qt's own texts stay in English");
     substituteFonts();
     installButtonKeys();
+    showButtonFocus();
     Platform::chooseMediaBackend();
+}
+
+void showButtonFocus()
+{
+    if (!dynamic_cast<FocusShown *>(QApplication::style()))
+        QApplication::setStyle(new FocusShown);
 }
 
 }  // namespace Look

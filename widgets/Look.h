@@ -40,6 +40,10 @@ void substituteFonts();
 // auto-default (DialogFrame::button makes them so).
 void installButtonKeys();
 
+// A focused button shows its focus however it got it, by the Tab key or by the program moving
+// the focus onto it (Return in the field before it).
+void showButtonFocus();
+
 // The named colours the windows use.
 inline QColor crimson() { return QColor(0xDC, 0x14, 0x3C); }
 inline QColor darkBlue() { return QColor(0x00, 0x00, 0x8B); }

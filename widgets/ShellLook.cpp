@@ -1,5 +1,6 @@
 #include "widgets/ShellLook.h"
 
+#include "widgets/DialogFrame.h"
 #include "widgets/Look.h"
 
 #include <QGuiApplication>
@@ -10,9 +11,8 @@ namespace ShellLook {
 
 void fixedWindow(QWidget *w, const QSize &size, const QString &caption)
 {
-    const Qt::WindowFlags base = w->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
-    w->setWindowFlags(base | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                      Qt::WindowTitleHint);
+    const Qt::WindowType base = w->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
+    w->setWindowFlags(DialogFrame::withoutWindowButtons(base) | Qt::MSWindowsFixedSizeDialogHint);
     w->setFixedSize(size);
     w->setWindowTitle(caption);
 }

@@ -31,6 +31,7 @@ SearchTable searchTable()
         {"txtValutazione", "Valutazione:", "Valutazione"},
         {"txtNote", "Note:", "Note"},
     };
+    s.columns = 2;
     s.tags.append({QStringLiteral("bibliografie"), ListWindow::loadInto(QStringLiteral("frmBibliografie"))});
     return s;
 }

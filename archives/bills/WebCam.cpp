@@ -62,6 +62,8 @@ void TfrmWebCam::buildWindow()
         DialogFrame::button(this, QStringLiteral("btnImportaFoto"), QStringLiteral("Importa foto acquisita"));
 
     auto *grid = new QGridLayout(this);
+    // A fixed size: the window offers minimising and closing, and no maximising.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setContentsMargins(16, 16, 16, 16);
     grid->setHorizontalSpacing(20);
     grid->addWidget(heading(this, QStringLiteral("WebCam")), 0, 0);

@@ -37,6 +37,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -57,7 +58,7 @@ const QList<RecordLayout::Field> kFields = {
     {"txtMinutiApp", "Minuti:", 0, 0, 0, Kind::Combo},
     {"txtAvviso", "Avvisa n.", 1, 0, 0, Kind::Centred},
     {"txtPagatore", "Cognome e nome contatto:", 2, 0, 4, Kind::Edit, "impPag"},
-    {"txtCodFisc", "Codice fiscale:", 2, 0, 3, Kind::Edit, "btnCodFisc"},
+    {"txtCodFisc", "Codice fiscale:", 2, 0, 3, Kind::Edit, "btnCodFisc", nullptr, 16},
     {"txtNumTessera", "Zona di appartenenza:", 2, 0, 3, Kind::Edit},
     {"txtCarica", "Questioni in sospeso:", 2, 1, 4, Kind::Edit},
     {"txtTelCel", "Tel. cellulare:", 2, 1, 2, Kind::Edit},
@@ -237,17 +238,75 @@ const QList<Check> kChecks = {
 const char kMonthWarning[] = "Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r"
                              "Per poter salvare la scheda è necessario indicare una data valida.";
 
-// A label placed in a field's cell, to the right of the field.
-void besideField(QWidget *field, QWidget *label)
+QLabel *textLabel(const QString &text, QWidget *parent)
 {
-    auto *grid = qobject_cast<QGridLayout *>(field->parentWidget() ? field->parentWidget()->layout() : nullptr);
+    auto *l = new QLabel(text, parent);
+    l->setFont(Look::font(QStringLiteral("Verdana"), 10, true));
+    return l;
+}
+
+// The box of rows of a section that holds a field's cell.
+QBoxLayout *rowOf(QWidget *cell)
+{
+    for (QBoxLayout *row : cell->parentWidget()->findChildren<QBoxLayout *>())
+        if (row->indexOf(cell) >= 0)
+            return row;
+    return nullptr;
+}
+
+// A group box with its caption in place of the cells of `fields`, in the row of the first: each
+// field under its own label, `between` (when given) standing between the first two fields at
+// the height of the fields, and `after` at the right of the last field.
+QGroupBox *groupFields(const QString &caption, const QList<QWidget *> &fields, QWidget *between, QWidget *after)
+{
+    QWidget *firstCell = fields.first()->parentWidget();
+    QBoxLayout *row = rowOf(firstCell);
+    Q_ASSERT(row);
+    auto *group = new QGroupBox(caption, firstCell->parentWidget());
+    group->setFont(Look::font(QStringLiteral("Verdana"), 10, true));
+    auto *grid = new QGridLayout(group);
+    grid->setContentsMargins(8, 4, 8, 6);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(5);
+    row->insertWidget(row->indexOf(firstCell), group, 0);
+    int column = 0;
+    for (QWidget *field : fields) {
+        QWidget *cell = field->parentWidget();
+        auto *label = cell->findChild<QLabel *>();
+        label->setParent(group);
+        field->setParent(group);
+        grid->addWidget(label, 0, column, Qt::AlignLeft | Qt::AlignBottom);
+        grid->addWidget(field, 1, column);
+        row->removeWidget(cell);
+        delete cell;
+        ++column;
+        if (between && column == 1) {
+            between->setParent(group);
+            grid->addWidget(between, 1, column++, Qt::AlignCenter);
+        }
+    }
+    if (after) {
+        after->setParent(group);
+        grid->addWidget(after, 0, column, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
+    }
+    return group;
+}
+
+// "before" [field] "after" on one line, in the field's cell.
+void inLine(QWidget *field, QWidget *after)
+{
+    QWidget *cell = field->parentWidget();
+    auto *grid = qobject_cast<QGridLayout *>(cell->layout());
     Q_ASSERT(grid);
-    if (!grid)
-        return;
-    label->setParent(field->parentWidget());
-    grid->addWidget(label, 1, 1, Qt::AlignVCenter);
-    grid->setColumnStretch(1, 0);
-    label->show();
+    auto *before = cell->findChild<QLabel *>();
+    grid->removeWidget(before);
+    grid->removeWidget(field);
+    after->setParent(cell);
+    grid->addWidget(before, 0, 0, Qt::AlignVCenter);
+    grid->addWidget(field, 0, 1);
+    grid->addWidget(after, 0, 2, Qt::AlignVCenter);
+    grid->setColumnStretch(0, 0);
+    grid->setColumnStretch(3, 1);
 }
 
 }  // namespace
@@ -291,14 +350,22 @@ void TfrmScadenzario::FormCreate()
     const QList<RecordHint> pictureHints = RecordBuilder(m_recordPage).build(scadenzarioLayout());
     setWindowTitle(kCaption);
 
+    // The date (day, month and the open year) and the time (hours : minutes) in their groups,
+    // the notice days between their two texts.
     auto *lblAnno = findChild<QLabel *>(QStringLiteral("lblAnno"));
     lblAnno->setText(QStringLiteral("ANNO"));
     lblAnno->setFont(Look::font(QStringLiteral("Verdana"), 26, true));
     Look::textColour(lblAnno, Look::crimson());
-    besideField(findChild<QWidget *>(QStringLiteral("txtMese")), lblAnno);
-    auto *giorni = new QLabel(QStringLiteral("giorni prima della scadenza."));
-    giorni->setFont(Look::font(QStringLiteral("Verdana"), 10, true));
-    besideField(findChild<QWidget *>(QStringLiteral("txtAvviso")), giorni);
+    lblAnno->show();
+    groupFields(QStringLiteral(" Data scadenza: "),
+                {findChild<QWidget *>(QStringLiteral("txtGiorno")), findChild<QWidget *>(QStringLiteral("txtMese"))},
+                nullptr, lblAnno);
+    QLabel *colon = textLabel(QStringLiteral(":"), nullptr);
+    colon->setFont(Look::font(QStringLiteral("Verdana"), 14, true));
+    groupFields(QStringLiteral(" Ora appuntamento: "),
+                {findChild<QWidget *>(QStringLiteral("txtOreApp")), findChild<QWidget *>(QStringLiteral("txtMinutiApp"))},
+                colon, nullptr);
+    inLine(findChild<QWidget *>(QStringLiteral("txtAvviso")), textLabel(QStringLiteral("giorni prima della scadenza."), nullptr));
 
     for (const QString &name : kCombos) {
         auto *c = findChild<QComboBox *>(name);

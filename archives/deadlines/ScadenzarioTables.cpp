@@ -29,9 +29,9 @@ const QStringList &viewHelp()
         QStringLiteral("Le scadenze in elenco sono ordinate in base alla data e all'ora, qualunque sia "
                        "l'ordine in cui sono state inserite in archivio; la colonna N. riporta la posizione "
                        "di ciascuna scheda nell'elenco prima dell'ordinamento."),
-        QStringLiteral("E' possibile esportare la lista delle scadenze in un foglio di Microsoft Excel facendo "
-                       "clic sull'icona di Excel: il file viene salvato nella cartella di installazione del "
-                       "programma e può essere aperto subito."),
+        QStringLiteral("E' possibile esportare la lista delle scadenze in un foglio di Microsoft Excel. "
+                       "Basta fare clic sull'icona di Excel: il file viene salvato nella cartella di "
+                       "installazione del programma e può essere aperto subito."),
     };
     return p;
 }

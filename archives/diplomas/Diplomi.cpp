@@ -23,16 +23,17 @@ namespace {
 
 using Kind = RecordLayout::Kind;
 
-// Component, label, section, row, share of the row, kind, button beside it, picker tag.
+// Component, label, section, row, share of the row, kind, button beside it, picker tag, the
+// characters the field always shows.
 const QList<RecordLayout::Field> kFields = {
     {"txtDiploma", "Diploma o attestato:", 0, 0, 5, Kind::Edit},
     {"txtData", "Data conseguimento:", 0, 0, 0, Kind::Date, nullptr, "datadiploma"},
     {"txtIstituto", "Istituto erogante:", 0, 1, 4, Kind::Edit},
     {"txtCitta", "Città:", 0, 1, 2, Kind::Edit},
     {"txtVoto", "Voto finale:", 0, 1, 1, Kind::Edit},
-    {"txtCandidato", "Cognome e nome candidato:", 1, 0, 4, Kind::Edit, "impCandidato"},
-    {"txtCodFisc", "Codice fiscale:", 1, 0, 2, Kind::Edit, "btnCodFisc"},
-    {"txtRecapito", "Recapito telefonico:", 1, 0, 2, Kind::Edit},
+    {"txtCandidato", "Cognome e nome candidato:", 1, 0, 3, Kind::Edit, "impCandidato"},
+    {"txtCodFisc", "Codice fiscale:", 1, 0, 2, Kind::Edit, "btnCodFisc", nullptr, 16},
+    {"txtRecapito", "Recapito telefonico:", 1, 1, 1, Kind::Edit},
     {"txtMaterie", "Materie studiate:", 2, 0, 1, Kind::Edit},
     {"txtInsegnanti", "Insegnanti:", 2, 1, 1, Kind::Edit},
     {"txtDataInizio", "Data inizio corso:", 2, 2, 1, Kind::Edit},

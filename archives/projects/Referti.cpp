@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 VELMORA_WINDOW(TfrmReferti, frmReferti)
@@ -116,6 +117,7 @@ RecordLayout refertiLayout()
     l.gradientTop = QColor(0x46, 0x82, 0xB4);
     l.stripColour = Look::slateBlue();
     l.sectionGlyphs = {"✎", "ℹ", "☺", "⚒", "✍", "€"};
+    l.pagesFrom = 1;
     l.fields = kFields;
     l.commands = kCommands;
     l.fieldButtons = kFieldButtons;
@@ -197,11 +199,13 @@ void TfrmReferti::FormCreate()
     selectSection(1);
 }
 
-// The builder lays the five pages one under the other, below the header; each becomes a panel
-// of its own, all in the same place, and a column of tabs at the left chooses the one shown.
+// The builder lays the five pages in one area below the header, all in the same place; a column
+// of tabs at the left chooses the one shown.
 void TfrmReferti::buildPages()
 {
     auto *container = findChild<QWidget *>(QStringLiteral("panContainer"));
+    m_stack = container->findChild<QStackedWidget *>();
+    Q_ASSERT(m_stack && m_stack->count() == 5);
     auto *tabs = new QFrame(container);
     tabs->setObjectName(QStringLiteral("panSchede"));
     auto *column = new QVBoxLayout(tabs);
@@ -216,12 +220,8 @@ void TfrmReferti::buildPages()
         const PageDef &d = kPages[i];
         Page p;
         p.first = findChild<QWidget *>(QString::fromLatin1(d.first));
-        // The page is the section that holds its first field: the child of the container above it.
-        QWidget *section = p.first;
-        while (section && section->parentWidget() != container)
-            section = section->parentWidget();
-        Q_ASSERT(section);
-        p.panel = section;
+        p.panel = m_stack->widget(i);
+        Q_ASSERT(p.panel->isAncestorOf(p.first));
         p.panel->setObjectName(QStringLiteral("pan") + QLatin1String(d.name));
 
         // The clickable and the selected look of the tab lie in the same place.
@@ -243,15 +243,6 @@ void TfrmReferti::buildPages()
     column->addStretch(1);
     if (auto *body = qobject_cast<QBoxLayout *>(container->layout()))
         body->insertWidget(0, tabs);
-
-    // The panel is as wide as its widest page, so that it keeps its place whatever the page.
-    int widest = 0;
-    for (const Page &shown : m_pages) {
-        for (const Page &p : m_pages)
-            p.panel->setVisible(&p == &shown);
-        widest = qMax(widest, container->sizeHint().width());
-    }
-    container->setMinimumWidth(qMin(widest, container->maximumWidth()));
 }
 
 void TfrmReferti::selectSection(int n)
@@ -261,8 +252,8 @@ void TfrmReferti::selectSection(int n)
         const bool on = i + 1 == n;
         m_pages[i].clickable->setVisible(!on);
         m_pages[i].selected->setVisible(on);
-        m_pages[i].panel->setVisible(on);
     }
+    m_stack->setCurrentWidget(m_pages.at(n - 1).panel);
 }
 
 void TfrmReferti::chooseSection(int n)

@@ -8,6 +8,7 @@
 #include <QList>
 
 class ClickImage;
+class QStackedWidget;
 
 class TfrmReferti : public RecordWindow {
     Q_OBJECT
@@ -51,6 +52,7 @@ private:
     void chooseSection(int n);
 
     QList<Page> m_pages;
+    QStackedWidget *m_stack = nullptr;  // the five pages, in one area
     int m_section = 1;
 };
 

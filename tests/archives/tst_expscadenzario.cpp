@@ -371,21 +371,30 @@ void TestExpScadenzario::editedCellsAndSortedExport()
 
 void TestExpScadenzario::helpAndHints()
 {
+    // Each paragraph begins with its own sentence, whole where it is one.
+    const QStringList views = {
+        "Per visualizzare l'elenco delle scadenze imminenti è sufficiente fare clic sul pulsante OK nell'ambiente "
+        "Scadenzario e appuntamenti.",
+        "Si osservi che la lista delle scadenze imminenti tiene conto del numero di giorni di preavviso",
+        "In calce al calendario sono presenti due pulsanti che consentono di richiamare le scadenze relative al "
+        "giorno o al mese selezionato.",
+        "Le scadenze in elenco sono ordinate in base alla data e all'ora",
+        "E' possibile esportare la lista delle scadenze in un foglio di Microsoft Excel.",
+    };
     struct Case {
         const char *command;
         QString title;
-        QString first;
+        QStringList begins;
     };
     const QList<Case> cases = {
-        {"btnOK", "Visualizzazione scadenze o appuntamenti.",
-         "Per visualizzare l'elenco delle scadenze imminenti è sufficiente fare clic sul pulsante OK nell'ambiente "
-         "Scadenzario e appuntamenti."},
-        {"btnGiorno", "Visualizzazione scadenze e appuntamenti.",
-         "Per visualizzare l'elenco delle scadenze imminenti è sufficiente fare clic sul pulsante OK nell'ambiente "
-         "Scadenzario e appuntamenti."},
+        {"btnOK", "Visualizzazione scadenze o appuntamenti.", views},
+        {"btnGiorno", "Visualizzazione scadenze e appuntamenti.", views},
+        {"btnMese", "Visualizzazione scadenze e appuntamenti.", views},
         {"cmdEsporta", "Esportazione Scadenzario e appuntamenti in Microsoft Excel.",
-         "Il pulsante Esporta archivio consente di esportare tutte le schede dello Scadenzario registrate in un anno "
-         "solare"},
+         {"Il pulsante Esporta archivio consente di esportare tutte le schede dello Scadenzario registrate in un "
+          "anno solare",
+          "Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di Excel.",
+          "A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome qualsiasi."}},
     };
     writeYear(*fx, 2026, {dated("14/03/2026", "09:00", "0", "oggi")});
     for (const Case &c : cases) {
@@ -412,8 +421,9 @@ void TestExpScadenzario::helpAndHints()
         QCOMPARE(hint, QString("Visualizza la pagina della guida sensibile al contesto."));
         QCOMPARE(title, c.title);
         const QStringList paragraphs = text.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
-        QCOMPARE(paragraphs.size(), c.title.contains("Esportazione") ? 3 : 5);
-        QVERIFY2(paragraphs.first().startsWith(c.first), qPrintable(paragraphs.first()));
+        QCOMPARE(paragraphs.size(), c.begins.size());
+        for (int i = 0; i < c.begins.size(); ++i)
+            QVERIFY2(paragraphs.at(i).startsWith(c.begins.at(i)), qPrintable(paragraphs.at(i)));
     }
 }
 

@@ -1,5 +1,5 @@
 // How the contacts search window looks: its black-to-white gradient shows as a gradient through
-// the panels, without a black band around them.
+// the panels, which reach the window's edges: no band of the bare dark gradient runs around them.
 #include "ContactsFixture.h"
 #include "archives/contacts/ContactsWindows.h"
 
@@ -31,8 +31,9 @@ void TstSearchLook::gradientShowsThroughThePanels()
     ContactsWindows::openSearch(nullptr, QStringLiteral("clienti"));
     QVERIFY(!shot.isNull());
 
-    // A thin rim of the bare gradient at most: just inside the top edge, the panel already.
-    QVERIFY2(panel.top() <= 8 && panel.left() <= 8, qPrintable(QStringLiteral("%1,%2").arg(panel.left()).arg(panel.top())));
+    // No rim of the bare gradient: the panel starts at the window's edges.
+    QVERIFY2(panel.top() == 0 && panel.left() == 0 && panel.right() == shot.width() - 1,
+             qPrintable(QStringLiteral("%1,%2 %3").arg(panel.left()).arg(panel.top()).arg(panel.width())));
     const int x = 3;  // beside the panel's texts, inside the panel
     const int top = grey(shot.pixel(panel.left() + x, panel.top() + 2));
     const int middle = grey(shot.pixel(panel.left() + x, panel.center().y()));
@@ -41,8 +42,9 @@ void TstSearchLook::gradientShowsThroughThePanels()
     QVERIFY2(top > 110 && top < 190, qPrintable(QString::number(top)));
     QVERIFY2(middle > top + 20 && bottom > middle + 20, qPrintable(QStringLiteral("%1 %2 %3").arg(top).arg(middle).arg(bottom)));
     QVERIFY2(bottom > 235, qPrintable(QString::number(bottom)));
-    // The rim itself runs from black to white.
-    QVERIFY(grey(shot.pixel(1, 1)) < 30);
+    // The window's top corners are the panel's veiled gradient, not a dark band.
+    QVERIFY2(grey(shot.pixel(1, 1)) > 110, qPrintable(QString::number(grey(shot.pixel(1, 1)))));
+    QVERIFY2(grey(shot.pixel(shot.width() - 2, 1)) > 110, qPrintable(QString::number(grey(shot.pixel(shot.width() - 2, 1)))));
     QVERIFY(grey(shot.pixel(1, shot.height() - 2)) > 225);
 }
 

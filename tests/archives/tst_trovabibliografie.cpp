@@ -104,9 +104,20 @@ void TestTrovaBibliografie::searchWindow()
         QCOMPARE(s->objectName(), QString("frmTrovaBibliografie"));
         QCOMPARE(s->windowTitle(), QString(" Trova articoli in schedario"));
         QCOMPARE(FieldRules::textOf(s->findChild<QWidget *>("lblMemory")), QString("bibliografie"));
-        for (const char *c : {"txtTitolo", "txtDataPub", "txtGenere", "txtAutore", "txtTestata", "txtNumTestata",
-                              "txtTesto", "txtSintesi", "txtValutazione", "txtNote"})
+        const char *const names[] = {"txtTitolo", "txtDataPub", "txtGenere", "txtAutore", "txtTestata",
+                                     "txtNumTestata", "txtTesto", "txtSintesi", "txtValutazione", "txtNote"};
+        for (const char *c : names)
             QVERIFY2(s->findChild<QLineEdit *>(c), c);
+        // Two columns, pair by pair: each pair on one row, the rows one under the other.
+        const auto place = [s](const char *name) { return s->findChild<QLineEdit *>(name)->mapTo(s, QPoint()); };
+        for (int i = 0; i < 10; i += 2) {
+            QCOMPARE(place(names[i + 1]).y(), place(names[i]).y());
+            QVERIFY2(place(names[i + 1]).x() > place(names[i]).x(), names[i + 1]);
+            if (i > 0) {
+                QVERIFY2(place(names[i]).y() > place(names[i - 2]).y(), names[i]);
+                QCOMPARE(place(names[i]).x(), place(names[0]).x());
+            }
+        }
         s->findChild<QLineEdit *>("txtNumTestata")->setText("71");
         TestSupport::click(s->findChild<QWidget *>("btnCerca"));
         line = s->findChild<QListView *>("lstRecords")->model()->index(0, 0).data().toString();

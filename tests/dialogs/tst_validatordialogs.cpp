@@ -113,7 +113,8 @@ void TstValidatorDialogs::layout()
     QVERIFY(f);
     // The limit holds for typing (CardBinding's typing limit), not for a value handed in.
     QCOMPARE(CardBinding::typingLimit(f), maxLength);
-    QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(d->windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+             Qt::WindowFlags(Qt::WindowCloseButtonHint));
     showActive(d.get());
     QCOMPARE(QApplication::focusWidget(), f);  // the focus goes to the field on showing
     // The instruction line keeps clear of the window's edges.

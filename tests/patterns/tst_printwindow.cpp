@@ -187,9 +187,10 @@ void TestPrintWindow::windowTexts()
                                      "l'operazione."}));
         QCOMPARE(w->findChild<QPushButton *>("btnStampa")->text(), QString("Stampa"));
         QCOMPARE(w->findChild<QPushButton *>("btnAnnulla")->text(), QString("Annulla"));
-        // A dialog without window buttons.
-        QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
-        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+        // A dialog without minimise and maximise buttons: it names the close button alone, so that
+        // the window manager offers no other.
+        QCOMPARE(w->windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+             Qt::WindowFlags(Qt::WindowCloseButtonHint));
     });
 }
 

@@ -39,7 +39,8 @@ void TestGuida::viewer()
         seen = v;
         QCOMPARE(v->parentWidget(), &owner);
         QCOMPARE(v->windowTitle(), QStringLiteral(" Guida all'utilizzo del software"));
-        QVERIFY(!(v->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(v->windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+             Qt::WindowFlags(Qt::WindowCloseButtonHint));
         QCOMPARE(v->minimumSize(), v->maximumSize());
         auto *title = TestSupport::child<QLabel>(v, "lblTitolo");
         QCOMPARE(title->text(), QStringLiteral("Argomento."));

@@ -87,6 +87,8 @@ private slots:
     void focusedButtonAnswersReturn();
     void buttonWithItsOwnEnterRule();
     void returnInFieldPressesNoButton();
+    void focusedButtonLooksFocused_data();
+    void focusedButtonLooksFocused();
     void italianStandardButtons_data();
     void italianStandardButtons();
     void metricCompatibleFonts_data();
@@ -97,6 +99,38 @@ private slots:
 };
 
 void TstLook::initTestCase() { Look::setUpApplication(); }
+
+// A button that the program gives the focus (Return in the field before it, no Tab key) is drawn
+// otherwise than when it has none, as one reached by Tab is.
+void TstLook::focusedButtonLooksFocused_data()
+{
+    QTest::addColumn<bool>("byTab");
+    QTest::newRow("focus moved by the program") << false;
+    QTest::newRow("focus moved by Tab") << true;
+}
+
+void TstLook::focusedButtonLooksFocused()
+{
+    QFETCH(bool, byTab);
+    QWidget w;
+    auto *field = new QLineEdit(&w);
+    auto *button = DialogFrame::button(&w, QStringLiteral("btnApri"), QStringLiteral("Apri"));
+    auto *v = new QVBoxLayout(&w);
+    v->addWidget(field);
+    v->addWidget(button);
+    FieldRules::enterMovesTo(field, button);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    field->setFocus();
+    const QImage before = button->grab().toImage();
+    if (byTab)
+        QTest::keyClick(field, Qt::Key_Tab);
+    else
+        QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(button->hasFocus());
+    QVERIFY(button->grab().toImage() != before);
+}
 
 void TstLook::focusedButtonAnswersReturn_data()
 {
