@@ -27,6 +27,15 @@ namespace {
 
 QWidget *windowNamed(const char *global) { return WindowRegistry::find(QString::fromLatin1(global)); }
 
+// One row per registered row, named by its tag, carrying its index.
+template <class T>
+void addRows(const QList<T> &rows)
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < rows.size(); ++i)
+        QTest::addRow("%s", rows.at(i).tag) << i;
+}
+
 }  // namespace
 
 class TestDialogTargets : public QObject {
@@ -68,13 +77,7 @@ void TestDialogTargets::everyDialogHasRows()
     QCOMPARE(tags.size(), 12);
 }
 
-void TestDialogTargets::dates_data()
-{
-    QTest::addColumn<int>("row");
-    const QList<Targets::Date> rows = Targets::dates();
-    for (int i = 0; i < rows.size(); ++i)
-        QTest::addRow("%s", rows.at(i).tag) << i;
-}
+void TestDialogTargets::dates_data() { addRows(Targets::dates()); }
 
 void TestDialogTargets::dates()
 {
@@ -100,13 +103,7 @@ void TestDialogTargets::dates()
     QCOMPARE(field->text(), QString("29/02/2024"));
 }
 
-void TestDialogTargets::attachments_data()
-{
-    QTest::addColumn<int>("row");
-    const QList<Targets::Attach> rows = Targets::attachments();
-    for (int i = 0; i < rows.size(); ++i)
-        QTest::addRow("%s", rows.at(i).tag) << i;
-}
+void TestDialogTargets::attachments_data() { addRows(Targets::attachments()); }
 
 void TestDialogTargets::attachments()
 {
@@ -131,13 +128,7 @@ void TestDialogTargets::attachments()
     QCOMPARE(w->findChild<QLabel *>("lblDesc03")->text(), QString("Ricevuta"));
 }
 
-void TestDialogTargets::sheets_data()
-{
-    QTest::addColumn<int>("row");
-    const QList<Targets::Sheet> rows = Targets::sheets();
-    for (int i = 0; i < rows.size(); ++i)
-        QTest::addRow("%s", rows.at(i).tag) << i;
-}
+void TestDialogTargets::sheets_data() { addRows(Targets::sheets()); }
 
 void TestDialogTargets::sheets()
 {
@@ -164,13 +155,7 @@ void TestDialogTargets::sheets()
         QVERIFY2(rtf.contains(v.toLatin1()), qPrintable(v));
 }
 
-void TestDialogTargets::contacts_data()
-{
-    QTest::addColumn<int>("row");
-    const QList<Targets::Contact> rows = Targets::contacts();
-    for (int i = 0; i < rows.size(); ++i)
-        QTest::addRow("%s", rows.at(i).tag) << i;
-}
+void TestDialogTargets::contacts_data() { addRows(Targets::contacts()); }
 
 void TestDialogTargets::contacts()
 {
