@@ -1,5 +1,6 @@
 #include "core/CardLayout.h"
 
+#include "core/Names.h"
 #include "core/TextRules.h"
 
 #include <cstring>
@@ -47,7 +48,8 @@ int CardLayout::indexOf(const QString &n) const
 int CardLayout::at(const QString &n) const
 {
     const int i = indexOf(n);
-    Q_ASSERT_X(i >= 0, "CardLayout::at", qPrintable(m_type + QStringLiteral(": ") + n));
+    if (i < 0)
+        Names::missing(m_type, n);
     return i;
 }
 

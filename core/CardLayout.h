@@ -66,7 +66,7 @@ public:
     const QList<CardField> &fields() const { return m_fields; }
     // Index of a field by name ("Cliente") or component ("txtCliente"); -1 when unknown.
     int indexOf(const QString &nameOrComponent) const;
-    // Like indexOf, but a wrong name is a programming error (asserts).
+    // Like indexOf, but a wrong name is a mistake in a table: it stops the program (core/Names.h).
     int at(const QString &nameOrComponent) const;
 
 private:

@@ -19,10 +19,7 @@ const std::array<quint16, 256> &weights()
         std::array<quint16, 256> t{};
         for (int b = 0; b < 256; ++b) {
             const char c = char(b);
-            char16_t u = Text::fromWin1252(&c, 1).at(0).unicode();
-            if (u >= u'a' && u <= u'z')
-                u = char16_t(u - 32);
-            t[size_t(b)] = u;
+            t[size_t(b)] = Text::upperAZ(Text::fromWin1252(&c, 1).at(0).unicode());
         }
         return t;
     }();
@@ -80,8 +77,6 @@ int compareFrom(const char *a, int na, const char *b, int nb, int from)
     }
     return na == nb ? 0 : (na < nb ? -1 : 1);
 }
-
-inline char lowerAZ(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
 
 }  // namespace
 
@@ -228,7 +223,7 @@ bool CardListModel::contains(const Row &r, const QByteArray &key) const
     const char *l = bytes(r);
     for (int i = 0; i + k <= n; ++i) {
         int j = 0;
-        while (j < k && lowerAZ(l[i + j]) == key[j])
+        while (j < k && Text::lowerAZ(l[i + j]) == key[j])
             ++j;
         if (j == k)
             return true;

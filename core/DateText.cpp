@@ -8,18 +8,6 @@ namespace DateText {
 namespace {
 
 // The value of `count` digits of `s` from `at`, or -1 when one of them is not a digit.
-int digitsAt(const QString &s, int at, int count)
-{
-    int v = 0;
-    for (int i = at; i < at + count; ++i) {
-        const QChar c = s.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return -1;
-        v = v * 10 + (c.unicode() - '0');
-    }
-    return v;
-}
-
 int digitsAt(QByteArrayView s, int at, int count)
 {
     int v = 0;
@@ -36,14 +24,12 @@ int digitsAt(QByteArrayView s, int at, int count)
 
 QDate parse(const QString &text)
 {
-    if (text.size() != 10 || text.at(2) != QLatin1Char('/') || text.at(5) != QLatin1Char('/'))
+    // A date is ASCII: any other character, which Latin-1 turns into itself or into "?", is
+    // neither a digit nor a slash in the byte reading, one byte per character as in the text.
+    if (text.size() != 10)
         return {};
-    const int day = digitsAt(text, 0, 2);
-    const int month = digitsAt(text, 3, 2);
-    const int year = digitsAt(text, 6, 4);
-    if (day < 0 || month < 0 || year < 1)
-        return {};
-    return QDate(year, month, day);  // invalid unless the day exists
+    const QByteArray latin1 = text.toLatin1();
+    return parseBytes(QByteArrayView(latin1));
 }
 
 QDate parseBytes(QByteArrayView text)
@@ -104,8 +90,7 @@ int monthNumber(QByteArrayView stored)
             continue;
         qsizetype k = 0;
         while (k < t.size()) {
-            const char c = t[k];
-            if ((c >= 'A' && c <= 'Z' ? char(c + 32) : c) != name[k])
+            if (Text::lowerAZ(t[k]) != name[k])
                 break;
             ++k;
         }

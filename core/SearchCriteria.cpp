@@ -39,10 +39,8 @@ bool SearchCriteria::matches(const CardView &card) const
             return false;
         m_folded.resize(s.size());
         char *out = m_folded.data();
-        for (qsizetype i = 0; i < s.size(); ++i) {
-            const char c = s[i];
-            out[i] = (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
-        }
+        for (qsizetype i = 0; i < s.size(); ++i)
+            out[i] = Text::lowerAZ(s[i]);
         const std::string_view hay(out, size_t(s.size()));
         if (hay.find(std::string_view(n.bytes.constData(), size_t(n.bytes.size()))) == hay.npos)
             return false;

@@ -13,9 +13,6 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-inline char16_t upper1(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
-inline char16_t lower1(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
 }  // namespace
 
 QString trimCodes(const QString &s)
@@ -34,7 +31,7 @@ QString upperAZ(const QString &s)
 {
     QString r = s;
     for (QChar &c : r)
-        c = QChar(upper1(c.unicode()));
+        c = QChar(upperAZ(c.unicode()));
     return r;
 }
 
@@ -42,7 +39,7 @@ QString lowerAZ(const QString &s)
 {
     QString r = s;
     for (QChar &c : r)
-        c = QChar(lower1(c.unicode()));
+        c = QChar(lowerAZ(c.unicode()));
     return r;
 }
 
@@ -84,8 +81,8 @@ int compareListOrder(const QString &a, const QString &b, qsizetype from)
             ++i;
         if (i == n)
             break;
-        const char16_t cx = upper1(x[i]);
-        const char16_t cy = upper1(y[i]);
+        const char16_t cx = upperAZ(x[i]);
+        const char16_t cy = upperAZ(y[i]);
         if (cx != cy)
             return cx < cy ? -1 : 1;
         ++i;

@@ -20,7 +20,11 @@ inline QByteArrayView trimBytes(QByteArrayView s)
     return s;
 }
 
-// Folds only the letters a-z / A-Z; accented letters are left as they are.
+// Folds only the letters a-z / A-Z; accented letters are left as they are. The one fold of the
+// program: texts, single characters and stored Windows-1252 bytes (whose a-z are the same codes).
+constexpr char16_t upperAZ(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
+constexpr char16_t lowerAZ(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
+constexpr char lowerAZ(char c) { return char(lowerAZ(char16_t(static_cast<unsigned char>(c)))); }
 QString upperAZ(const QString &s);
 QString lowerAZ(const QString &s);
 

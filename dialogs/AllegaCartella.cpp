@@ -1,5 +1,7 @@
 #include "dialogs/AllegaCartella.h"
 
+#include "dialogs/Targets.h"
+
 #include "core/TextRules.h"
 #include "platform/LazyBuild.h"
 #include "platform/Misc.h"
@@ -22,20 +24,11 @@
 VELMORA_WINDOW(TfrmAllegaCartella, frmAllegaCartella)
 
 namespace {
-// Which archive window each caller tag writes into (tags compared after trimming, exactly).
-struct AttachTarget {
-    const char *tag;
-    const char *window;
-};
-constexpr AttachTarget kAttachTargets[] = {
-    {"clienti", "frmClienti"},   {"referti", "frmReferti"}, {"libri", "frmLibri"},
-    {"bibliografie", "frmBibliografie"}, {"dvd", "frmDVD"}, {"diplomi", "frmDiplomi"},
-    {"altri", "frmAltri"},       {"bolletta", "frmBolletta"}, {"registro", "frmRegistro"},
-};
-
+// The archive window each caller tag writes into: each archive registers its own
+// (dialogs/Targets.h); tags are compared after trimming, exactly.
 QWidget *targetWindow(const QString &tag)
 {
-    for (const AttachTarget &t : kAttachTargets)
+    for (const Targets::Attach &t : Targets::attachments())
         if (tag == QLatin1String(t.tag))
             return WindowRegistry::find(QString::fromLatin1(t.window));
     return nullptr;

@@ -1,5 +1,7 @@
 #include "dialogs/Calendario.h"
 
+#include "dialogs/Targets.h"
+
 #include "core/Formats.h"
 #include "platform/LazyBuild.h"
 #include "platform/Platform.h"
@@ -18,33 +20,13 @@
 VELMORA_WINDOW(TfrmCalendario, frmCalendario)
 
 namespace {
-// Which field each caller tag fills: the window (its global reference) and the field's name.
-// Tags are compared exactly, untrimmed, in this order.
-struct DateTarget {
-    const char *tag;
-    const char *window;
-    const char *field;
-};
-constexpr DateTarget kDateTargets[] = {
-    {"referti_datainizio", "frmReferti", "txtDataInizio"},
-    {"referti_datascade", "frmReferti", "txtDataScade"},
-    {"datadiploma", "frmDiplomi", "txtData"},
-    {"datapro", "frmAltri", "txtDataPro"},
-    {"datades", "frmAltri", "txtDataDes"},
-    {"datasca", "frmBolletta", "txtDataSca"},
-    {"datapag", "frmBolletta", "txtDataPag"},
-    {"registro", "frmRegistro", "txtDataSca"},
-    {"data_inizio", "frmRegistro", "txtDataInizio"},
-    {"data_fine", "frmRegistro", "txtDataFine"},
-    {"libri_scadenza", "frmLibri", "txtScadenza"},
-    {"dvd_scadenza", "frmDVD", "txtScadenza"},
-};
-
 // The date field that `tag` names, or nullptr when the tag is unknown or its window or field
 // does not exist.
 QWidget *targetField(const QString &tag)
 {
-    for (const DateTarget &t : kDateTargets) {
+    // Each archive registers the date fields of its windows (dialogs/Targets.h); tags are
+    // compared exactly, untrimmed.
+    for (const Targets::Date &t : Targets::dates()) {
         if (tag != QLatin1String(t.tag))
             continue;
         QWidget *w = WindowRegistry::find(QString::fromLatin1(t.window));

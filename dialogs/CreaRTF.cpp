@@ -1,5 +1,7 @@
 #include "dialogs/CreaRTF.h"
 
+#include "dialogs/Targets.h"
+
 #include "widgets/FieldRules.h"
 #include "widgets/Look.h"
 #include "widgets/ClickImage.h"
@@ -22,73 +24,8 @@ VELMORA_WINDOW(TfrmCreaRTF, frmCreaRTF)
 
 namespace {
 
-// --- the two sheets --------------------------------------------------------------------------
-
-struct SheetField {
-    const char *label;
-    const char *component;
-};
-
-constexpr SheetField kProjectFields[] = {
-    {"Nome progetto", "txtNome"},
-    {"Codice identificativo", "txtCodice"},
-    {"Ambito", "txtAmbito"},
-    {"Descrizione sintetica", "txtDescrizione"},
-    {"Data inizio", "txtDataInizio"},
-    {"Data scadenza", "txtDataScade"},
-    {"Costo preventivato", "txtCostoPrev"},
-    {"Stato avanzamento", "txtStato"},
-    {"Responsabile", "txtResponsabile"},
-    {"Telefono preferenziale", "txtRecapito"},
-    {"Obiettivi finali", "txtObiettivi"},
-    {"Questioni in sospeso", "txtQuestioni"},
-    {"Fasi previste", "txtFasi"},
-    {"Membri del team e compiti assegnati", "txtMembri"},
-    {"Totale partecipanti", "txtTotMembri"},
-    {"Materiali e strumenti", "txtMateriali"},
-    {"Tecniche di lavoro", "txtTecniche"},
-    {"Compiti espletati", "txtEspletate"},
-    {"Compiti da svolgere", "txtSvolgere"},
-    {"Elenco costi preventivati", "txtCosti"},
-    {"Pagamenti effettuati", "txtEffettuati"},
-    {"Pagamenti da effettuare", "txtEffettuare"},
-    {"Totale importi versati alla data attuale", "txtTotCosti"},
-    {"Annotazioni", "txtAnnotazioni"},
-};
-
-constexpr SheetField kArticleFields[] = {
-    {"Titolo articolo", "txtTitolo"},
-    {"Data pubblicazione", "txtDataPub"},
-    {"Genere", "txtGenere"},
-    {"Nome autore", "txtAutore"},
-    {"Nome testata", "txtTestata"},
-    {"Numero testata", "txtNumTestata"},
-    {"Testo articolo", "txtTesto"},
-    {"Sintesi", "txtSintesi"},
-    {"Valutazione", "txtValutazione"},
-    {"Note", "txtNote"},
-};
-
-struct Sheet {
-    const char *window;  // global reference of the archive window read
-    const char *fileName;
-    const char *title;
-    const char *question;  // UTF-8
-    const SheetField *fields;
-    int count;
-};
-
-const Sheet kProjectSheet = {
-    "frmReferti", "Scheda_Progetto.rtf", "SCHEDA RIEPILOGATIVA PROGETTO",
-    "Questa procedura esporterà la scheda del progetto corrente in un documento in formato RTF."
-    "\r\n\r\nSi conferma la creazione del file?",
-    kProjectFields, int(std::size(kProjectFields))};
-
-const Sheet kArticleSheet = {
-    "frmBibliografie", "Scheda_Articolo.rtf", "SCHEDA ARTICOLO",
-    "Questa procedura esporterà la scheda corrente in un documento in formato RTF."
-    "\r\n\r\nSi conferma la creazione del file?",
-    kArticleFields, int(std::size(kArticleFields))};
+// The sheets are the archives' own rows (dialogs/Targets.h).
+using Sheet = Targets::Sheet;
 
 const QString kWriteFailed = QStringLiteral(
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
@@ -102,10 +39,9 @@ QList<RtfSheet::Field> readFields(const Sheet &sheet)
 {
     QWidget *w = WindowRegistry::find(QString::fromLatin1(sheet.window));
     QList<RtfSheet::Field> fields;
-    for (int i = 0; i < sheet.count; ++i) {
-        const SheetField &f = sheet.fields[i];
-        QWidget *c = w ? w->findChild<QWidget *>(QString::fromLatin1(f.component)) : nullptr;
-        fields.append({QString::fromUtf8(f.label), c ? FieldRules::textOf(c) : QString()});
+    for (const auto &f : sheet.fields) {
+        QWidget *c = w ? w->findChild<QWidget *>(QString::fromLatin1(f.second)) : nullptr;
+        fields.append({QString::fromUtf8(f.first), c ? FieldRules::textOf(c) : QString()});
     }
     return fields;
 }
@@ -124,15 +60,16 @@ void exportSheet(QWidget *parent, const Sheet &sheet)
         TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
 }
 
-// Which writer each caller tag runs (tags compared after trimming, exactly).
-struct SheetTarget {
-    const char *tag;
-    void (*writer)(QWidget *);
-};
-constexpr SheetTarget kSheetTargets[] = {
-    {"referti", subRiepilogo},
-    {"bibliografie", subBibliografia},
-};
+// Writes the sheet registered for `tag` (compared exactly); false when no archive registered one.
+bool exportTagged(QWidget *parent, const QString &tag)
+{
+    for (const Sheet &sheet : Targets::sheets())
+        if (tag == QLatin1String(sheet.tag)) {
+            exportSheet(parent, sheet);
+            return true;
+        }
+    return false;
+}
 
 QLabel *label(QWidget *parent, const char *name, const QString &text)
 {
@@ -143,8 +80,8 @@ QLabel *label(QWidget *parent, const char *name, const QString &text)
 
 }  // namespace
 
-void subRiepilogo(QWidget *parent) { exportSheet(parent, kProjectSheet); }
-void subBibliografia(QWidget *parent) { exportSheet(parent, kArticleSheet); }
+void subRiepilogo(QWidget *parent) { exportTagged(parent, QStringLiteral("referti")); }
+void subBibliografia(QWidget *parent) { exportTagged(parent, QStringLiteral("bibliografie")); }
 
 TfrmCreaRTF::TfrmCreaRTF(QWidget *parent) : QDialog(parent)
 {
@@ -213,13 +150,8 @@ TfrmCreaRTF::TfrmCreaRTF(QWidget *parent) : QDialog(parent)
 void TfrmCreaRTF::btnStampaClick()
 {
     const QString tag = Text::trimCodes(lblMemory->text());
-    for (const SheetTarget &t : kSheetTargets) {
-        if (tag == QLatin1String(t.tag)) {
-            t.writer(this);
-            close();  // whatever the user answered or whatever happened in the writer
-            return;
-        }
-    }
+    if (exportTagged(this, tag))
+        close();  // whatever the user answered or whatever happened in the writer
     // Any other tag: nothing happens and the dialog stays open.
 }
 

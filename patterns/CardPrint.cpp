@@ -5,6 +5,7 @@
 #include "widgets/ClickImage.h"
 #include "widgets/FieldRules.h"
 #include "widgets/Pictures.h"
+#include "core/CardLayout.h"
 #include "core/Formats.h"
 #include "core/TextRules.h"
 #include "core/Report.h"
@@ -32,7 +33,7 @@ QString partText(const QWidget *window, const Part &part)
         qWarning("CardPrint: the window has no component %s", qPrintable(part.text));
     if (part.kind == Part::Flag) {
         const auto *b = qobject_cast<const QAbstractButton *>(w);
-        return b && b->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
+        return b && b->isChecked() ? CardFlag::yes() : CardFlag::no();
     }
     return w ? Text::trimCodes(FieldRules::textOf(w)) : QString();
 }

@@ -1,5 +1,7 @@
 #include "patterns/ExportWindow.h"
 
+#include "core/Names.h"
+
 #include "dialogs/Help.h"
 #include "platform/LazyBuild.h"
 #include "platform/Misc.h"
@@ -84,6 +86,14 @@ ExportWindow::ExportWindow(const ExportTable &table, QWidget *parent) : Showing<
     setWindowTitle(table.caption);
     setWindowFlags(DialogFrame::withoutWindowButtons());
     setFixedSize(1100, 700);
+
+    // Every field and column the table names exists, or the program stops here.
+    for (const ExportTable::GridColumn &c : table.columns)
+        for (const char *name : c.fields)
+            table.layout->at(QString::fromLatin1(name));
+    for (const ExportTable::FileColumn &c : table.fileColumns)
+        if (c.gridColumn < 0 || c.gridColumn > table.columns.size())
+            Names::missing(table.caption, QStringLiteral("grid column %1").arg(c.gridColumn));
 
     LazyBuild::later(this, [this] { buildGrid(); });
 }

@@ -4,6 +4,7 @@
 #include "core/ArchiveTexts.h"
 #include "core/Formats.h"
 #include "core/ListLine.h"
+#include "core/Names.h"
 #include "core/TextRules.h"
 #include "patterns/ListBox.h"
 #include "patterns/ListPrint.h"
@@ -217,6 +218,7 @@ void ListWindow::loadCard(const CardView &card, int position)
 
 CardLoader ListWindow::loadInto(const QString &global)
 {
+    Names::tie(QStringLiteral("ListWindow::loadInto"), global, QString());
     return [global](const CardView &card, int position) {
         if (QWidget *w = WindowRegistry::find(global))
             loadWholeCard(w, card, position);
@@ -225,6 +227,8 @@ CardLoader ListWindow::loadInto(const QString &global)
 
 CardLoader ListWindow::copyInto(const QString &global, const QList<QPair<QString, QString>> &fields)
 {
+    for (const auto &f : fields)
+        Names::tie(QStringLiteral("ListWindow::copyInto"), global, f.first);
     return [global, fields](const CardView &card, int) {
         QWidget *w = WindowRegistry::find(global);
         if (!w)

@@ -1,6 +1,7 @@
 #include "patterns/PrintWindow.h"
 
 #include "core/Formats.h"
+#include "core/Names.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/DialogFrame.h"
 #include "widgets/Look.h"
@@ -99,6 +100,8 @@ CardPrint::Sheet PrintWindow::sheet(const PrintTable &table)
 PrintWindow::PrintWindow(const PrintTable &table, QWidget *parent) : QDialog(parent), m_table(table)
 {
     Formats::apply();
+    for (const PrintTable::Row &r : table.rows)
+        Names::tie(table.caption, table.source, QString::fromLatin1(r.field));
     Look::gradient(this, Qt::white, QColor(0xD6, 0xDC, 0xE1));
 
     auto *v = new QVBoxLayout(this);

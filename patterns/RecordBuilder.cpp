@@ -1,5 +1,7 @@
 #include "patterns/RecordBuilder.h"
 
+#include "core/Names.h"
+
 #include "patterns/DigitalCopy.h"
 #include "patterns/RecordParts.h"
 #include "widgets/ClickImage.h"
@@ -125,12 +127,17 @@ void RecordBuilder::fields(const RecordLayout &layout, QFrame *container, const 
     QMap<QPair<int, int>, QHBoxLayout *> rows;
     for (const RecordLayout::Field &f : layout.fields) {
         QWidget *button = f.button ? buttons.value(QString::fromLatin1(f.button)) : nullptr;
+        if (f.button && !button)
+            Names::missing(m_window->objectName() + QLatin1Char('/') + QString::fromLatin1(f.component),
+                          QString::fromLatin1(f.button));
         const RecordParts::Made made = RecordParts::field(container, layout, f, button);
         if (f.kind == RecordLayout::Kind::Copy)
             m_hints += DigitalCopy::hints();
         if (!made.cell)
             continue;
-        Q_ASSERT_X(f.section >= 0 && f.section < sectionRows.size(), "RecordBuilder", f.component);
+        if (f.section < 0 || f.section >= sectionRows.size())
+            Names::missing(m_window->objectName() + QLatin1Char('/') + QString::fromLatin1(f.component),
+                          QStringLiteral("section %1").arg(f.section));
         QHBoxLayout *&row = rows[{f.section, f.row}];
         if (!row) {
             row = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "patterns/RecordParts.h"
 
 #include "core/Formats.h"
+#include "core/Names.h"
 #include "dialogs/DateField.h"
 #include "patterns/DigitalCopy.h"
 #include "platform/Platform.h"
@@ -172,7 +173,8 @@ Made hidden(const Maker &m) { return {makeHidden(m.parent, m.name()), nullptr}; 
 
 Made date(const Maker &m)
 {
-    Q_ASSERT_X(m.f.pickerTag, "RecordParts", m.f.component);
+    if (!m.f.pickerTag)
+        Names::missing(QString::fromLatin1(m.f.component), QStringLiteral("the date picker's tag"));
     return m.labelled(makeDateField(m.parent, m.name(), QString::fromLatin1(m.f.pickerTag), m.button), 120);
 }
 

@@ -6,6 +6,7 @@
 #include "core/ArchiveFile.h"
 #include "core/ArchiveTexts.h"
 #include "core/Formats.h"
+#include "core/Names.h"
 #include "core/TextRules.h"
 #include "patterns/DigitalCopy.h"
 #include "patterns/RecordBuilder.h"
@@ -46,12 +47,51 @@ void RecordWindow::buildLayout(const RecordLayout &layout)
 
 void RecordWindow::setupRecord(const RecordConfig &config)
 {
-    Q_ASSERT(config.layout);
     m_cfg = config;
     Formats::apply();
+    resolveNames();
     installRules();
     connectCommands();
     installHints();
+}
+
+// Every name of the window's tables names a component of the window, or the program stops
+// here, while the window is made (core/Names.h).
+void RecordWindow::resolveNames() const
+{
+    if (!m_cfg.layout)
+        Names::missing(objectName(), QStringLiteral("the card layout"));
+    QStringList names = {m_cfg.firstField};
+    if (!m_cfg.duplicateFocus.isEmpty())
+        names.append(m_cfg.duplicateFocus);
+    // A command left at its usual name may be missing (the window has no such command); a name
+    // the archive gave must be there.
+    const RecordCommands &n = m_cfg.commands;
+    const RecordCommands usual;
+    const QList<QPair<QString, QString>> commands = {
+        {n.newCard, usual.newCard}, {n.duplicate, usual.duplicate}, {n.attach, usual.attach},
+        {n.save, usual.save},       {n.first, usual.first},         {n.previous, usual.previous},
+        {n.next, usual.next},       {n.last, usual.last},           {n.help, usual.help},
+        {n.exit, usual.exit},
+    };
+    for (const auto &c : commands)
+        if (!c.first.isEmpty() && c.first != c.second)
+            names.append(c.first);
+    for (const RecordConfig::Required &r : m_cfg.required)
+        names.append(r.component);
+    for (const QStringList &chain : m_cfg.enterChains)
+        names += chain;
+    for (const RecordConfig::Rule &r : m_cfg.inputRules)
+        names.append(r.component);
+    for (const RecordConfig::Limit &l : m_cfg.typingLimits)
+        names.append(l.component);
+    for (const RecordConfig::Value &v : m_cfg.blankValues)
+        names.append(v.component);
+    for (const RecordConfig::Hint &h : m_layoutHints + m_cfg.hints)
+        names.append(h.component);
+    names += m_cfg.duplicateClears;
+    for (const QString &name : std::as_const(names))
+        Names::child<QWidget>(this, name);
 }
 
 void RecordWindow::installRules()
@@ -68,9 +108,6 @@ void RecordWindow::installRules()
 
     for (const RecordConfig::Rule &r : m_cfg.inputRules) {
         QWidget *w = component(r.component);
-        Q_ASSERT_X(w, "RecordWindow", qPrintable(r.component));
-        if (!w)
-            continue;
         if (r.rules & InputRule::Digits)
             FieldRules::digitsOnly(w);
         const int onKey = ((r.rules & InputRule::UpperOnKey) ? FieldRules::Upper : 0) |
@@ -87,9 +124,7 @@ void RecordWindow::installRules()
         for (int i = 0; i + 1 < chain.size(); ++i) {
             QWidget *from = component(chain.at(i));
             QWidget *to = component(chain.at(i + 1));
-            Q_ASSERT_X(from && to, "RecordWindow", qPrintable(chain.at(i) + " / " + chain.at(i + 1)));
-            if (from && to)
-                FieldRules::enterMovesTo(from, to);
+            FieldRules::enterMovesTo(from, to);
         }
 
     if (m_cfg.highlight || m_cfg.boxed)
@@ -129,10 +164,7 @@ void RecordWindow::installHints()
     strip->setText(m_cfg.initialHint);
     QList<QPair<QWidget *, QString>> hints;
     for (const RecordConfig::Hint &h : m_layoutHints + m_cfg.hints) {
-        QWidget *w = component(h.component);
-        Q_ASSERT_X(w, "RecordWindow hint", qPrintable(h.component));
-        if (w)
-            hints.append({w, h.text});
+        hints.append({component(h.component), h.text});
     }
     Hints::install(this, strip, hints);
 }
@@ -365,8 +397,6 @@ void RecordWindow::closeEvent(QCloseEvent *e)
 
 void RecordWindow::connectClick(const char *name, QObject *context, std::function<void()> handler)
 {
-    ClickImage *c = findChild<ClickImage *>(QString::fromLatin1(name));
-    Q_ASSERT_X(c, "RecordWindow::onClick", name);
-    if (c)
-        connect(c, &ClickImage::clicked, context, std::move(handler));
+    connect(Names::child<ClickImage>(this, QString::fromLatin1(name)), &ClickImage::clicked, context,
+            std::move(handler));
 }

@@ -47,7 +47,8 @@ enum : int {
 }
 
 // The object names of the pattern's commands, by what they do. A command that the window does
-// not have (an empty name, or no component of that name) is simply not there.
+// not have is simply not there (an empty name, or its usual name below with no component of
+// that name); a name the archive gives must be a component of the window.
 struct RecordCommands {
     QString newCard = QStringLiteral("cmdNuovo");
     QString duplicate = QStringLiteral("cmdDuplica");
@@ -226,6 +227,7 @@ protected:
 private:
     void connectClick(const char *name, QObject *context, std::function<void()> handler);
     void connectCommands();
+    void resolveNames() const;
     void installRules();
     void installHints();
 

@@ -2,6 +2,7 @@
 
 #include "core/ArchiveTexts.h"
 #include "core/ListLine.h"
+#include "core/Names.h"
 #include "core/TextRules.h"
 #include "platform/LazyBuild.h"
 #include "platform/Platform.h"
@@ -75,7 +76,7 @@ void SearchWindow::buildSearch()
     QList<QWidget *> chain;
     for (int i = 0; i < m_search.criteria.size(); ++i) {
         const SearchCriterion &c = m_search.criteria.at(i);
-        Q_ASSERT(layout.indexOf(QString::fromLatin1(c.field)) >= 0);
+        layout.at(QString::fromLatin1(c.field));  // a field the card lacks stops the program
         auto *label = new QLabel(QString::fromUtf8(c.label), panAvvio);
         auto *edit = new QLineEdit(panAvvio);
         const QString name = QString::fromLatin1(c.component);

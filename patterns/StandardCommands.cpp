@@ -1,5 +1,7 @@
 #include "patterns/StandardCommands.h"
 
+#include "core/Names.h"
+
 #include <cstring>
 
 namespace StandardCommands {
@@ -33,9 +35,7 @@ const Look &lookOf(const char *name)
         if (std::strcmp(l.name, name) == 0)
             return l;
     }
-    Q_ASSERT_X(false, "StandardCommands", name);
-    static const Look unknown = {"", "", "", 0x000000};
-    return unknown;
+    Names::missing(QStringLiteral("StandardCommands"), QString::fromLatin1(name));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "patterns/YearWindow.h"
 
 #include "core/Formats.h"
+#include "core/Names.h"
 #include "core/TextRules.h"
 #include "dialogs/Help.h"
 #include "platform/Platform.h"
@@ -33,6 +34,7 @@ bool YearWindow::isYear(const QString &text)
 
 YearWindow::YearWindow(const YearTable &table, QWidget *parent) : Showing<QWidget>(parent), m_table(table)
 {
+    Names::tie(table.caption, table.target, QStringLiteral("lblFile"));
     setWindowTitle(table.caption);
     Look::maximised(this);
     Look::gradient(this, table.colour.darker(160), Qt::white);

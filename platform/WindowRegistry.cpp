@@ -35,12 +35,27 @@ bool add(const char *className, const char *globalName, Factory factory, FreshFa
 
 bool has(const QString &className) { return entries().contains(className); }
 
+namespace {
+std::function<void(const QString &)> &creationObserver()
+{
+    static std::function<void(const QString &)> observer;
+    return observer;
+}
+}  // namespace
+
+void observeCreation(std::function<void(const QString &className)> observer)
+{
+    creationObserver() = std::move(observer);
+}
+
 QWidget *create(const QString &className)
 {
     auto it = entries().find(className);
     if (it == entries().end())
         return nullptr;
     if (!it->instance) {
+        if (creationObserver())
+            creationObserver()(className);
         it->instance = it->factory();
         it->created = true;
         return it->instance;

@@ -30,6 +30,10 @@ bool has(const QString &className);
 // Creates the start-up instance of one class (once: later calls return the same instance).
 QWidget *create(const QString &className);
 
+// Calls `observer` with each class name just before its start-up instance is created (tests
+// watch the creation order; an empty function stops watching).
+void observeCreation(std::function<void(const QString &className)> observer);
+
 // Creates, in the order given, the instance of each class of `order` that is registered.
 // Classes not built yet are skipped. Returns the instances in creation order.
 QList<QWidget *> createAll(const QStringList &order);

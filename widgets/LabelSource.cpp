@@ -1,5 +1,6 @@
 #include "widgets/LabelSource.h"
 
+#include "core/Names.h"
 #include "core/TextRules.h"
 #include "platform/WindowRegistry.h"
 
@@ -23,6 +24,7 @@ QString pathIn(const QWidget *window, const QString &label)
 
 ArchiveSource fromLabel(const QString &window, const QString &label)
 {
+    Names::tie(QStringLiteral("LabelSource"), window, label);
     return ArchiveSource::fullPath([window, label] { return pathIn(WindowRegistry::find(window), label); });
 }
 

@@ -5,6 +5,7 @@
 #include "archives/articles/ExpBibliografie.h"
 #include "archives/articles/TrovaBibliografie.h"
 #include "dialogs/CreaRTF.h"
+#include "dialogs/Targets.h"
 #include "patterns/RecordParts.h"
 #include "patterns/StandardCommands.h"
 #include "platform/LazyBuild.h"
@@ -15,6 +16,24 @@
 #include <QLabel>
 
 VELMORA_WINDOW(TfrmBibliografie, frmBibliografie)
+
+// What the shared dialogs fill in this window, or read from it, by their callers' tags.
+const bool kTargets = Targets::add({
+    Targets::Attach{"bibliografie", "frmBibliografie"},
+    Targets::Sheet{"bibliografie", "frmBibliografie", "Scheda_Articolo.rtf", "SCHEDA ARTICOLO",
+                   "Questa procedura esporterà la scheda corrente in un documento in formato RTF."
+                   "\r\n\r\nSi conferma la creazione del file?",
+                   {{"Titolo articolo", "txtTitolo"},
+                    {"Data pubblicazione", "txtDataPub"},
+                    {"Genere", "txtGenere"},
+                    {"Nome autore", "txtAutore"},
+                    {"Nome testata", "txtTestata"},
+                    {"Numero testata", "txtNumTestata"},
+                    {"Testo articolo", "txtTesto"},
+                    {"Sintesi", "txtSintesi"},
+                    {"Valutazione", "txtValutazione"},
+                    {"Note", "txtNote"}}},
+});
 
 namespace {
 

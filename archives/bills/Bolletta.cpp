@@ -15,6 +15,7 @@
 #include "core/Amount.h"
 #include "core/DateText.h"
 #include "core/TextRules.h"
+#include "dialogs/Targets.h"
 #include "patterns/RecordParts.h"
 #include "platform/LazyBuild.h"
 #include "platform/WindowRegistry.h"
@@ -32,6 +33,13 @@
 #include <QLineEdit>
 
 VELMORA_WINDOW(TfrmBolletta, frmBolletta)
+
+// What the shared dialogs fill in this window, or read from it, by their callers' tags.
+const bool kTargets = Targets::add({
+    Targets::Date{"datasca", "frmBolletta", "txtDataSca"},
+    Targets::Date{"datapag", "frmBolletta", "txtDataPag"},
+    Targets::Attach{"bolletta", "frmBolletta"},
+});
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "archives/books/TrovaDisponibili.h"
 #include "archives/books/TrovaLibri.h"
 #include "core/Languages.h"
+#include "dialogs/Targets.h"
 #include "dialogs/WebSearch.h"
 #include "patterns/StandardCommands.h"
 #include "platform/LazyBuild.h"
@@ -16,6 +17,12 @@
 #include <memory>
 
 VELMORA_WINDOW(TfrmLibri, frmLibri)
+
+// What the shared dialogs fill in this window, or read from it, by their callers' tags.
+const bool kTargets = Targets::add({
+    Targets::Date{"libri_scadenza", "frmLibri", "txtScadenza"},
+    Targets::Attach{"libri", "frmLibri"},
+});
 
 namespace {
 

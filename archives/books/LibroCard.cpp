@@ -41,9 +41,9 @@ const CardLayout &layout()
 
 bool isSearchable(const CardView &card)
 {
-    // The stored bytes, trimmed, compared in place: a search looks at every card.
+    // Exactly "No" (trimmed): an empty or unexpected flag leaves the card out.
     static const int flag = layout().at(QStringLiteral("Annullata"));
-    return card.trimmedSlot(flag) == QByteArrayView("No");
+    return card.flag(flag) == false;
 }
 
 bool isAvailable(const CardView &card)

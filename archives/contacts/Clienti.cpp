@@ -5,6 +5,7 @@
 #include "archives/contacts/SchedaContatto.h"
 #include "core/TextRules.h"
 #include "dialogs/CheckButtons.h"
+#include "dialogs/Targets.h"
 #include "patterns/StandardCommands.h"
 #include "platform/LazyBuild.h"
 #include "platform/Misc.h"
@@ -13,6 +14,11 @@
 #include "widgets/Look.h"
 
 VELMORA_WINDOW(TfrmClienti, frmClienti)
+
+// What the shared dialogs fill in this window, or read from it, by their callers' tags.
+const bool kTargets = Targets::add({
+    Targets::Attach{"clienti", "frmClienti"},
+});
 
 namespace {
 

@@ -2,35 +2,12 @@
 
 #include "archives/contacts/ContattoCard.h"
 #include "archives/contacts/ContattoLine.h"
+#include "dialogs/Targets.h"
 #include "platform/WindowRegistry.h"
 
 VELMORA_WINDOW(TfrmTrovaClienti, frmTrovaClienti)
 
 namespace {
-
-// What the double click copies for each caller: the window written and, for each of its
-// components, the contact field it receives (trimmed). "clienti" loads the whole card instead.
-struct PickerRow {
-    const char *tag;
-    const char *window;
-    QList<QPair<QString, QString>> fields;
-};
-
-const QList<PickerRow> &pickerRows()
-{
-    static const QList<PickerRow> rows = {
-        {"referti", "frmReferti", {{"txtResponsabile", "Cliente"}, {"txtRecapito", "Recapito"}}},
-        {"diplomi", "frmDiplomi",
-         {{"txtCandidato", "Cliente"}, {"txtCodFisc", "CodFisc"}, {"txtRecapito", "Recapito"}}},
-        {"organizzatore", "frmRegistro",
-         {{"txtOrganizzatore", "Cliente"}, {"txtRecapitoOrg", "Recapito"}}},
-        {"contatto", "frmRegistro", {{"txtContatto", "Cliente"}, {"txtRecapitoCon", "Recapito"}}},
-        {"scadenzario", "frmScadenzario",
-         {{"txtPagatore", "Cliente"}, {"txtCodFisc", "CodFisc"}, {"txtNumTessera", "Zona"},
-          {"txtCarica", "Questioni"}, {"txtTelCel", "TelCel"}, {"txtRecapito", "Recapito"}}},
-    };
-    return rows;
-}
 
 SearchTable searchTable()
 {
@@ -54,9 +31,14 @@ SearchTable searchTable()
         {"txtNote", "Note:", "Note"},
     };
     s.tags.append({QStringLiteral("clienti"), ListWindow::loadInto(QStringLiteral("frmClienti"))});
-    for (const PickerRow &r : pickerRows())
-        s.tags.append({QString::fromLatin1(r.tag),
-                       ListWindow::copyInto(QString::fromLatin1(r.window), r.fields)});
+    // What the double click copies for each caller of the contact picker: the window written
+    // and, for each of its components, the contact field it receives (trimmed), as each archive
+    // registers them (dialogs/Targets.h). Every contact field named is one of the card's.
+    for (const Targets::Contact &r : Targets::contacts()) {
+        for (const auto &f : r.fields)
+            Contatto::layout().at(f.second);
+        s.tags.append({QString::fromLatin1(r.tag), ListWindow::copyInto(QString::fromLatin1(r.window), r.fields)});
+    }
     return s;
 }
 

@@ -16,6 +16,7 @@
 #include "core/TextRules.h"
 #include "dialogs/CheckButtons.h"
 #include "dialogs/ContactPicker.h"
+#include "dialogs/Targets.h"
 #include "patterns/RecordBuilder.h"
 #include "patterns/StandardCommands.h"
 #include "patterns/YearWindow.h"
@@ -42,6 +43,13 @@
 #include <QVBoxLayout>
 
 VELMORA_WINDOW(TfrmScadenzario, frmScadenzario)
+
+// What the shared dialogs fill in this window, or read from it, by their callers' tags.
+const bool kTargets = Targets::add({
+    Targets::Contact{"scadenzario", "frmScadenzario",
+                     {{"txtPagatore", "Cliente"}, {"txtCodFisc", "CodFisc"}, {"txtNumTessera", "Zona"},
+                      {"txtCarica", "Questioni"}, {"txtTelCel", "TelCel"}, {"txtRecapito", "Recapito"}}},
+});
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "core/TextRules.h"
 #include "dialogs/CheckButtons.h"
 #include "dialogs/ContactPicker.h"
+#include "dialogs/Targets.h"
 #include "patterns/StandardCommands.h"
 #include "platform/LazyBuild.h"
 #include "platform/WindowRegistry.h"
@@ -16,6 +17,14 @@
 #include <QLabel>
 
 VELMORA_WINDOW(TfrmDiplomi, frmDiplomi)
+
+// What the shared dialogs fill in this window, or read from it, by their callers' tags.
+const bool kTargets = Targets::add({
+    Targets::Date{"datadiploma", "frmDiplomi", "txtData"},
+    Targets::Attach{"diplomi", "frmDiplomi"},
+    Targets::Contact{"diplomi", "frmDiplomi",
+                     {{"txtCandidato", "Cliente"}, {"txtCodFisc", "CodFisc"}, {"txtRecapito", "Recapito"}}},
+});
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "archives/documents/ExpAltri.h"
 #include "archives/documents/StampaAltri.h"
 #include "archives/documents/TrovaAltri.h"
+#include "dialogs/Targets.h"
 #include "patterns/StandardCommands.h"
 #include "platform/LazyBuild.h"
 #include "platform/WindowRegistry.h"
@@ -13,6 +14,13 @@
 #include <QLabel>
 
 VELMORA_WINDOW(TfrmAltri, frmAltri)
+
+// What the shared dialogs fill in this window, or read from it, by their callers' tags.
+const bool kTargets = Targets::add({
+    Targets::Date{"datapro", "frmAltri", "txtDataPro"},
+    Targets::Date{"datades", "frmAltri", "txtDataDes"},
+    Targets::Attach{"altri", "frmAltri"},
+});
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "archives/dvd/TrovaDVD.h"
 #include "archives/dvd/TrovaDisponibiliDVD.h"
 #include "core/Languages.h"
+#include "dialogs/Targets.h"
 #include "dialogs/WebSearch.h"
 #include "patterns/StandardCommands.h"
 #include "platform/LazyBuild.h"
@@ -16,6 +17,12 @@
 #include <QLabel>
 
 VELMORA_WINDOW(TfrmDVD, frmDVD)
+
+// What the shared dialogs fill in this window, or read from it, by their callers' tags.
+const bool kTargets = Targets::add({
+    Targets::Date{"dvd_scadenza", "frmDVD", "txtScadenza"},
+    Targets::Attach{"dvd", "frmDVD"},
+});
 
 namespace {
 

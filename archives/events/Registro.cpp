@@ -9,6 +9,7 @@
 #include "core/TextRules.h"
 #include "dialogs/CheckButtons.h"
 #include "dialogs/ContactPicker.h"
+#include "dialogs/Targets.h"
 #include "patterns/StandardCommands.h"
 #include "platform/LazyBuild.h"
 #include "platform/Platform.h"
@@ -21,6 +22,16 @@
 #include <QLineEdit>
 
 VELMORA_WINDOW(TfrmRegistro, frmRegistro)
+
+// What the shared dialogs fill in this window, or read from it, by their callers' tags.
+const bool kTargets = Targets::add({
+    Targets::Date{"registro", "frmRegistro", "txtDataSca"},
+    Targets::Date{"data_inizio", "frmRegistro", "txtDataInizio"},
+    Targets::Date{"data_fine", "frmRegistro", "txtDataFine"},
+    Targets::Attach{"registro", "frmRegistro"},
+    Targets::Contact{"organizzatore", "frmRegistro", {{"txtOrganizzatore", "Cliente"}, {"txtRecapitoOrg", "Recapito"}}},
+    Targets::Contact{"contatto", "frmRegistro", {{"txtContatto", "Cliente"}, {"txtRecapitoCon", "Recapito"}}},
+});
 
 namespace {
 

@@ -24,7 +24,7 @@ ListTable listTable()
     // next card rather than stopping there.
     s.filter = [](const CardView &card) {
         const QDate due = DateText::parse(card.raw(deadline));
-        return due.isValid() && DateText::isOver(due, DateText::today()) && card.text(finished) == CardFlag::no();
+        return due.isValid() && DateText::isOver(due, DateText::today()) && card.flag(finished) == false;
     };
     s.printTitle = QStringLiteral("Riepilogo progetti non ultimati alla data di scadenza");
     s.itemWidth = 1600;

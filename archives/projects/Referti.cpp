@@ -9,6 +9,7 @@
 #include "core/TextRules.h"
 #include "dialogs/ContactPicker.h"
 #include "dialogs/CreaRTF.h"
+#include "dialogs/Targets.h"
 #include "patterns/RecordParts.h"
 #include "patterns/StandardCommands.h"
 #include "platform/LazyBuild.h"
@@ -29,6 +30,41 @@
 #include <QVBoxLayout>
 
 VELMORA_WINDOW(TfrmReferti, frmReferti)
+
+// What the shared dialogs fill in this window, or read from it, by their callers' tags.
+const bool kTargets = Targets::add({
+    Targets::Date{"referti_datainizio", "frmReferti", "txtDataInizio"},
+    Targets::Date{"referti_datascade", "frmReferti", "txtDataScade"},
+    Targets::Attach{"referti", "frmReferti"},
+    Targets::Sheet{"referti", "frmReferti", "Scheda_Progetto.rtf", "SCHEDA RIEPILOGATIVA PROGETTO",
+                   "Questa procedura esporterà la scheda del progetto corrente in un documento in formato RTF."
+                   "\r\n\r\nSi conferma la creazione del file?",
+                   {{"Nome progetto", "txtNome"},
+                    {"Codice identificativo", "txtCodice"},
+                    {"Ambito", "txtAmbito"},
+                    {"Descrizione sintetica", "txtDescrizione"},
+                    {"Data inizio", "txtDataInizio"},
+                    {"Data scadenza", "txtDataScade"},
+                    {"Costo preventivato", "txtCostoPrev"},
+                    {"Stato avanzamento", "txtStato"},
+                    {"Responsabile", "txtResponsabile"},
+                    {"Telefono preferenziale", "txtRecapito"},
+                    {"Obiettivi finali", "txtObiettivi"},
+                    {"Questioni in sospeso", "txtQuestioni"},
+                    {"Fasi previste", "txtFasi"},
+                    {"Membri del team e compiti assegnati", "txtMembri"},
+                    {"Totale partecipanti", "txtTotMembri"},
+                    {"Materiali e strumenti", "txtMateriali"},
+                    {"Tecniche di lavoro", "txtTecniche"},
+                    {"Compiti espletati", "txtEspletate"},
+                    {"Compiti da svolgere", "txtSvolgere"},
+                    {"Elenco costi preventivati", "txtCosti"},
+                    {"Pagamenti effettuati", "txtEffettuati"},
+                    {"Pagamenti da effettuare", "txtEffettuare"},
+                    {"Totale importi versati alla data attuale", "txtTotCosti"},
+                    {"Annotazioni", "txtAnnotazioni"}}},
+    Targets::Contact{"referti", "frmReferti", {{"txtResponsabile", "Cliente"}, {"txtRecapito", "Recapito"}}},
+});
 
 namespace {
 

@@ -18,6 +18,7 @@ struct Creation {
     bool menuExisted;
 };
 QList<Creation> fakeCreations;
+QList<Creation> creations;  // every class, in the order its instance was created
 }  // namespace
 
 class TestStartup : public QObject {
@@ -35,6 +36,12 @@ private:
 void TestStartup::initTestCase()
 {
     fx = std::make_unique<TestSupport::Fixture>();
+    // Every creation of a start-up instance, real window or stand-in, noted as it begins.
+    WindowRegistry::observeCreation([](const QString &className) {
+        creations.append({className, Formats::applied(),
+                          WindowRegistry::find(QStringLiteral("frmPassword")) != nullptr,
+                          WindowRegistry::find(QStringLiteral("frmAvvio")) != nullptr});
+    });
     // Every class of the order that no source has registered yet gets a stand-in that notes
     // when it was created.
     for (const QString &c : Startup::creationOrder()) {
@@ -96,6 +103,21 @@ void TestStartup::startUp()
         QVERIFY2(k.formatsSet && k.gateExisted && k.menuExisted, qPrintable(k.className));
     }
     QCOMPARE(created, fakes);
+
+    // Every class, real or stood in for, was created once, in the order's sequence; the gate
+    // first, then the start menu, and every other after both, with the formats already set.
+    WindowRegistry::observeCreation({});
+    QStringList all;
+    for (const Creation &k : creations) {
+        all.append(k.className);
+        if (k.className == QLatin1String("TfrmPassword"))
+            QVERIFY(!k.gateExisted && !k.menuExisted);
+        else if (k.className == QLatin1String("TfrmAvvio"))
+            QVERIFY(k.gateExisted && !k.menuExisted);
+        else
+            QVERIFY2(k.formatsSet && k.gateExisted && k.menuExisted, qPrintable(k.className));
+    }
+    QCOMPARE(all, order);
 
     // Only the gate is on screen, with the focus in its password field.
     QStringList visible;

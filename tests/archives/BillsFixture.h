@@ -19,7 +19,7 @@ using Fields = QList<QPair<const char *, QString>>;
 inline Card bill(const Fields &fields = {})
 {
     Card c(Bolletta::layout());
-    const Fields base = {{"Conto", "1234567"},     {"Importo", "45,30"},     {"Intestatario", "Enel Energia"},
+    const Fields base = {{"Conto", "1234567"},     {"Importo", "45,30"},     {"Intestatario", "Vela Energia"},
                          {"Causale", "Fornitura luce"}, {"Esecutore", "Maria Rossi"}, {"TipoBolletta", "Luce"},
                          {"DataSca", "20/03/2026"},  {"Preavviso", "0"},       {"Pagato", "No"}};
     for (const auto &f : base)

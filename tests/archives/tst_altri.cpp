@@ -164,8 +164,6 @@ private slots:
     void duplicateNeedsSavedCard();
     void duplicateAccessFailureIsAWarning();
     void attachmentsAndHelp();
-    void secondaryWindows_data();
-    void secondaryWindows();
 };
 
 void TestAltri::initTestCase()
@@ -827,37 +825,6 @@ void TestAltri::attachmentsAndHelp()
     QCOMPARE(paragraphs.last(), QString("La scheda di ciascun documento può essere stampata su carta mentre l'intero "
                                         "archivio può essere esportato in un file di Microsoft Excel."));
     QCOMPARE(fx->rec->modalWindows, QStringList({"frmAllegaCartella", "frmGuida"}));
-}
-
-void TestAltri::secondaryWindows_data()
-{
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("tag");
-    QTest::newRow("search") << "cmdTrova" << "frmTrovaAltri" << "altri";
-    QTest::newRow("to complete") << "cmdDaCompletare" << "frmDaCompletare" << QString();
-    QTest::newRow("export") << "cmdEsporta" << "frmExpAltri" << QString();
-    QTest::newRow("print") << "cmdStampa" << "frmStampaAltri" << QString();
-}
-
-void TestAltri::secondaryWindows()
-{
-    QFETCH(QString, command);
-    QFETCH(QString, window);
-    QFETCH(QString, tag);
-    QWidget *owner = nullptr;
-    QString memory;
-    fx->rec->modalScripts.enqueue([&](QWidget *dlg) {
-        owner = dlg->parentWidget();
-        if (auto *m = dlg->findChild<QLabel *>("lblMemory"))
-            memory = m->text();
-    });
-    TestSupport::click(w->findChild<QWidget *>(command));
-    QCOMPARE(fx->rec->modalWindows, QStringList{window});
-    QCOMPARE(owner, w);
-    QCOMPARE(memory, tag);
-    // Each is created afresh and destroyed when it closes: only the start-up instance is left.
-    QCOMPARE(w->findChildren<QDialog *>().size(), 0);
 }
 
 QTEST_MAIN(TestAltri)

@@ -45,7 +45,7 @@ const QString kPhotoNotSaved = QStringLiteral(
 const QList<QPair<const char *, QString>> kFullCard = {
     {"txtConto", "000012345678"},
     {"txtImporto", "123,45"},
-    {"txtIntestatario", "Enel Energia S.p.A."},
+    {"txtIntestatario", "Vela Energia S.p.A."},
     {"txtCausale", "Fornitura energia elettrica"},
     {"txtCodContratto", "CTR-998877"},
     {"txtCodPod", "IT001E12345678"},
@@ -95,7 +95,7 @@ class TestBolletta : public QObject {
     void fillRequired()
     {
         set("txtConto", "1234567");
-        set("txtIntestatario", "Acea");
+        set("txtIntestatario", "Idra");
         set("txtCausale", "Acqua");
         set("txtEsecutore", "Paolo Verdi");
         set("txtTipoBolletta", "Acqua");

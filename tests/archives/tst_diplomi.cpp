@@ -138,8 +138,6 @@ private slots:
     void duplicateNeedsSavedCard();
     void duplicateAccessFailureIsAWarning();
     void attachmentsAndHelp();
-    void secondaryWindows_data();
-    void secondaryWindows();
 };
 
 void TestDiplomi::initTestCase()
@@ -580,36 +578,6 @@ void TestDiplomi::attachmentsAndHelp()
         QVERIFY2(paragraphs[i].startsWith(starts[i]), qPrintable(starts[i]));
     QCOMPARE(paragraphs.last(), QString("La scheda di ciascun diploma o attestato può essere stampata su carta mentre "
                                         "l'intero archivio può essere esportato in un file di Microsoft Excel."));
-}
-
-void TestDiplomi::secondaryWindows_data()
-{
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("tag");
-    QTest::newRow("search") << "cmdTrova" << "frmTrovaDiplomi" << "diplomi";
-    QTest::newRow("undelivered") << "cmdConsegnato" << "frmNonConsegnati" << QString();
-    QTest::newRow("export") << "cmdEsporta" << "frmExpDiplomi" << QString();
-    QTest::newRow("print") << "cmdStampa" << "frmStampaDiploma" << QString();
-}
-
-void TestDiplomi::secondaryWindows()
-{
-    QFETCH(QString, command);
-    QFETCH(QString, window);
-    QFETCH(QString, tag);
-    QWidget *owner = nullptr;
-    QString memory;
-    fx->rec->modalScripts.enqueue([&](QWidget *dlg) {
-        owner = dlg->parentWidget();
-        if (auto *m = dlg->findChild<QLabel *>("lblMemory"))
-            memory = m->text();
-    });
-    TestSupport::click(w->findChild<QWidget *>(command));
-    QCOMPARE(fx->rec->modalWindows, QStringList{window});
-    QCOMPARE(owner, w);
-    QCOMPARE(memory, tag);
-    QCOMPARE(w->findChildren<QDialog *>().size(), 0);
 }
 
 QTEST_MAIN(TestDiplomi)

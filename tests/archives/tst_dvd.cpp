@@ -354,11 +354,11 @@ void TestDVD::savedBytes()
     // from their dialog.
     const QList<QPair<const char *, QString>> typed = {
         {"txtTitolo", "  La vita è bella  "}, {"txtCodice", "DVD-001"},     {"txtScaffale", "A2"},
-        {"txtRegia", "Roberto Benigni"},      {"txtNazione", "Italia"},     {"txtProtagonista", "Roberto Benigni"},
+        {"txtRegia", "Roberto Solfani"},      {"txtNazione", "Italia"},     {"txtProtagonista", "Roberto Solfani"},
         {"txtAnno", "1997"},                  {"txtDurata", "116 min"},     {"txtGenere", "Tragicommedia"},
-        {"txtGiudizio", "Capolavoro"},        {"txtDistribuzione", "Cecchi Gori"},
-        {"txtSceneggiatura", "Cerami, Benigni"}, {"txtCollana", "Oscar"},   {"txtPrezzo", "9,90"},
-        {"txtCast", "Benigni, Braschi, Cantarini"}, {"txtContenuti", "Una favola & la guerra"},
+        {"txtGiudizio", "Capolavoro"},        {"txtDistribuzione", "Cerchi Vori"},
+        {"txtSceneggiatura", "Ceruti, Solfani"}, {"txtCollana", "Oscar"},   {"txtPrezzo", "9,90"},
+        {"txtCast", "Solfani, Bragoli, Cantorini"}, {"txtContenuti", "Una favola & la guerra"},
         {"txtOriginale", "La vita è bella"},  {"txtLingua", "Italiano"},    {"txtAltreLingue", "Inglese"},
         {"txtSottotitoli", "Italiano, Inglese"}, {"txtPremi", "3 Oscar"},  {"txtNote", "Edizione <speciale>"},
         {"txtPrestato", "Anna Bianchi"},
@@ -390,18 +390,18 @@ void TestDVD::savedBytes()
     put(expected, 251, "DVD-001");
     put(expected, 276, "No");
     put(expected, 279, "A2");
-    put(expected, 330, "Roberto Benigni");
+    put(expected, 330, "Roberto Solfani");
     put(expected, 381, "Italia");
-    put(expected, 432, "Roberto Benigni");
+    put(expected, 432, "Roberto Solfani");
     put(expected, 483, "1997");
     put(expected, 488, "116 min");
     put(expected, 519, "Tragicommedia");
     put(expected, 570, "Capolavoro");
-    put(expected, 621, "Cecchi Gori");
-    put(expected, 672, "Cerami, Benigni");
+    put(expected, 621, "Cerchi Vori");
+    put(expected, 672, "Ceruti, Solfani");
     put(expected, 723, "Oscar");
     put(expected, 774, "9,90");
-    put(expected, 805, "Benigni, Braschi, Cantarini");
+    put(expected, 805, "Solfani, Bragoli, Cantorini");
     put(expected, 1056, "Una favola & la guerra");
     put(expected, 1307, "La vita \xe8 bella");
     put(expected, 1558, "Italiano");
@@ -483,12 +483,12 @@ void TestDVD::updateInPlaceAndLoading()
     QCOMPARE(text("txtConvalida"), QStringLiteral("Sì"));
     QCOMPARE(text("txtPremi"), QString(45, 'p'));
     get<QLineEdit>("txtRegia")->setFocus();
-    TestSupport::typeInto(get("txtRegia"), "Fellini");
+    TestSupport::typeInto(get("txtRegia"), "Fernoli");
     click("cmdSalva");
     QCOMPARE(messages().last().text, kUpdated);
     const QByteArray after = file();
     QCOMPARE(after.size(), 5 * S);
-    QCOMPARE(stored(after, 2, "Regia"), QString("Fellini"));
+    QCOMPARE(stored(after, 2, "Regia"), QString("Fernoli"));
     // A loaded card is saved again with the validation value it was loaded with.
     QCOMPARE(stored(after, 2, "Convalida"), QStringLiteral("Sì"));
     for (int i : {0, 1, 3, 4})

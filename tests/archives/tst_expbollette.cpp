@@ -115,31 +115,31 @@ const QByteArray kTail = "</table></body></html>";
 QList<Card> smallArchive()
 {
     return {
-        bill({{"Conto", "000012345678"}, {"Importo", "123,45"}, {"Intestatario", "Enel Energia"},
+        bill({{"Conto", "000012345678"}, {"Importo", "123,45"}, {"Intestatario", "Vela Energia"},
               {"Causale", "Fornitura luce"}, {"CodContratto", "CTR-1"}, {"CodPod", "IT001E"},
               {"Esecutore", "Maria Rossi"}, {"CodCliente", "CL-4"}, {"CodMigrazione", "MIG"},
               {"TipoBolletta", "Luce"}, {"Fattura", "F-17"}, {"DataFat", "01/02/2026"},
               {"Ufficio", "Poste, sportello 3"}, {"Note", QStringLiteral("Più € di prima")},
               {"DataSca", "20/03/2026"}, {"Preavviso", "10"}, {"DataPag", "05/03/2026"}, {"Timbro", "n. 77"},
               {"Pagato", QStringLiteral("Sì")}, {"File01", "/tmp/a.pdf"}, {"Desc01", "ricevuta"}}),
-        bill({{"Causale", "Acqua & gas"}, {"Note", "<b>urgente"}, {"Timbro", "x > y"}, {"Intestatario", " A2A "}}),
+        bill({{"Causale", "Acqua & gas"}, {"Note", "<b>urgente"}, {"Timbro", "x > y"}, {"Intestatario", " Lux "}}),
         bill({{"Causale", "Solo obbligatori"}}),
     };
 }
 
 QByteArray smallArchiveFile(const QByteArray &thirdNote = QByteArray())
 {
-    const QList<QByteArray> base = {"1234567", "45,30", "Enel Energia", "Fornitura luce", "", "", "Maria Rossi",
+    const QList<QByteArray> base = {"1234567", "45,30", "Vela Energia", "Fornitura luce", "", "", "Maria Rossi",
                                     "", "", "Luce", "", "", "", "", "20/03/2026", "", "", "No"};
     QList<QByteArray> second = base, third = base;
-    second[2] = "A2A";
+    second[2] = "Lux";
     second[3] = "Acqua &amp; gas";
     second[13] = "&lt;b&gt;urgente";
     second[16] = "x &gt; y";
     third[3] = "Solo obbligatori";
     third[13] = thirdNote;
     return head() + headerRow() +
-           dataRow({"000012345678", "123,45", "Enel Energia", "Fornitura luce", "CTR-1", "IT001E", "Maria Rossi",
+           dataRow({"000012345678", "123,45", "Vela Energia", "Fornitura luce", "CTR-1", "IT001E", "Maria Rossi",
                     "CL-4", "MIG", "Luce", "F-17", "01/02/2026", "Poste, sportello 3", "Pi\xf9 \x80 di prima",
                     "20/03/2026", "05/03/2026", "n. 77", "S\xec"}) +
            dataRow(second) + dataRow(third) + kTail;
@@ -190,7 +190,7 @@ void TestExpBollette::gridContents()
         QCOMPARE(g->model()->rowCount(), 3);
         QCOMPARE(cellText(g, 2, "colNum"), QString("3"));
         QCOMPARE(cellText(g, 0, "colPagato"), QStringLiteral("Sì"));
-        QCOMPARE(cellText(g, 1, "colIntestatario"), QString("A2A"));
+        QCOMPARE(cellText(g, 1, "colIntestatario"), QString("Lux"));
         QCOMPARE(cellText(g, 1, "colCausale"), QString("Acqua & gas"));
         for (const Col &c : columns())
             QCOMPARE(bool(g->model()->index(0, column(g, c.component)).flags() & Qt::ItemIsEditable), c.editable);

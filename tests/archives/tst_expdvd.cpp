@@ -141,10 +141,10 @@ QList<Card> smallArchive()
     noFlag.setText("Annullata", QString());
     return {
         dvd({{"Titolo", " La vita è bella "}, {"Codice", "DVD-001"}, {"Scaffale", "A2"},
-             {"Regia", "Roberto Benigni"}, {"Nazione", "Italia"}, {"Protagonista", "Roberto Benigni"},
+             {"Regia", "Roberto Solfani"}, {"Nazione", "Italia"}, {"Protagonista", "Roberto Solfani"},
              {"Anno", "1997"}, {"Durata", "116 min"}, {"Genere", "Tragicommedia"}, {"Giudizio", "Capolavoro"},
-             {"Distribuzione", "Cecchi Gori"}, {"Sceneggiatura", "Cerami"}, {"Collana", "Oscar"},
-             {"Prezzo", QStringLiteral("9,90 €")}, {"Cast", "Benigni, Braschi"}, {"Contenuti", "Una favola"},
+             {"Distribuzione", "Cerchi Vori"}, {"Sceneggiatura", "Ceruti"}, {"Collana", "Oscar"},
+             {"Prezzo", QStringLiteral("9,90 €")}, {"Cast", "Solfani, Bragoli"}, {"Contenuti", "Una favola"},
              {"Originale", "La vita è bella"}, {"Lingua", "Italiano"}, {"AltreLingue", "Inglese"},
              {"Sottotitoli", "Inglese"}, {"Premi", "3 Oscar"}, {"Note", QStringLiteral("Più copie")},
              {"Prestato", "Anna Bianchi"}, {"Scadenza", "01/03/2026"}, {"File01", "/home/film/a.pdf"},
@@ -166,9 +166,9 @@ QByteArray smallArchiveFile(const QByteArray &thirdNotes = QByteArray())
     third[0] = "Solo titolo";
     third[21] = thirdNotes;
     return head() + headerRow() +
-           dataRow({"La vita \xe8 bella", "DVD-001", "A2", "Roberto Benigni", "Italia", "Roberto Benigni", "1997",
-                    "116 min", "Tragicommedia", "Capolavoro", "Cecchi Gori", "Cerami", "Oscar", "9,90 \x80",
-                    "Benigni, Braschi", "Una favola", "La vita \xe8 bella", "Italiano", "Inglese", "Inglese",
+           dataRow({"La vita \xe8 bella", "DVD-001", "A2", "Roberto Solfani", "Italia", "Roberto Solfani", "1997",
+                    "116 min", "Tragicommedia", "Capolavoro", "Cerchi Vori", "Ceruti", "Oscar", "9,90 \x80",
+                    "Solfani, Bragoli", "Una favola", "La vita \xe8 bella", "Italiano", "Inglese", "Inglese",
                     "3 Oscar", "Pi\xf9 copie", "No"}) +
            dataRow(second) + dataRow(third) + kTail;
 }

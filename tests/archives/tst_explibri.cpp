@@ -142,8 +142,8 @@ QList<Card> smallArchive()
     noFlag.setText("Annullata", QString());
     return {
         book({{"Titolo", " Il barone rampante "}, {"Codice", "NAR-001"}, {"Scaffale", "B3"},
-              {"Autore", "Italo Calvino"}, {"Nazione", "Italia"}, {"Curatore", "Nessuno"}, {"Dewey", "853"},
-              {"Pagine", "283"}, {"Genere", "Narrativa"}, {"Giudizio", "Ottimo"}, {"Editore", "Einaudi"},
+              {"Autore", "Italo Marnesi"}, {"Nazione", "Italia"}, {"Curatore", "Nessuno"}, {"Dewey", "853"},
+              {"Pagine", "283"}, {"Genere", "Narrativa"}, {"Giudizio", "Ottimo"}, {"Editore", "Arnaldi"},
               {"Isbn", "88-06-12345-X"}, {"Citta", "Torino"}, {"Anno", "1957"}, {"Volumi", "1"},
               {"Prezzo", QStringLiteral("12,50 €")}, {"Collana", "Coralli"}, {"Formato", "Brossura"},
               {"Originale", "Il barone rampante"}, {"Lingua", "Italiano"}, {"Prima", "1957"},
@@ -166,8 +166,8 @@ QByteArray smallArchiveFile(const QByteArray &thirdAuthor = QByteArray())
     third[0] = "Solo titolo";
     third[3] = thirdAuthor;
     return head() + headerRow() +
-           dataRow({"Il barone rampante", "NAR-001", "B3", "Italo Calvino", "Italia", "Nessuno", "853", "283",
-                    "Narrativa", "Ottimo", "Einaudi", "88-06-12345-X", "Torino", "1957", "1", "12,50 \x80",
+           dataRow({"Il barone rampante", "NAR-001", "B3", "Italo Marnesi", "Italia", "Nessuno", "853", "283",
+                    "Narrativa", "Ottimo", "Arnaldi", "88-06-12345-X", "Torino", "1957", "1", "12,50 \x80",
                     "Coralli", "Brossura", "Il barone rampante", "Italiano", "1957", "-", "Prima",
                     "Pi\xf9 copie", "No"}) +
            dataRow(second) + dataRow(third) + kTail;

@@ -293,9 +293,9 @@ void TestLibri::savedCardBytes()
 {
     const QList<QPair<QString, QString>> typed = {
         {"txtTitolo", "Il nome della rosa"}, {"txtCodice", "LIB-001"},      {"txtScaffale", "B3"},
-        {"txtAutore", "Umberto Eco"},       {"txtNazione", "Italia"},       {"txtCuratore", "Nessuno"},
+        {"txtAutore", "Ubaldo Neri"},       {"txtNazione", "Italia"},       {"txtCuratore", "Nessuno"},
         {"txtDewey", "853"},                {"txtPagine", "503"},           {"txtGenere", "Giallo storico"},
-        {"txtGiudizio", "Ottimo"},          {"txtEditore", "Bompiani"},     {"txtIsbn", "88-452-0727-X"},
+        {"txtGiudizio", "Ottimo"},          {"txtEditore", "Borsiani"},     {"txtIsbn", "88-452-0727-X"},
         {"txtCitta", "Milano"},             {"txtAnno", "1980"},            {"txtVolumi", "1"},
         {"txtPrezzo", "12,50"},             {"txtCollana", "Tascabili"},    {"txtFormato", "Brossura"},
         {"txtOriginale", "Il nome della rosa"}, {"txtLingua", "Italiano"},  {"txtPrima", "1980"},

@@ -55,7 +55,7 @@ private:
 };
 
 const QList<QPair<QString, QString>> kValues = {
-    {"txtConto", "000012345678"},     {"txtImporto", "123,45"},        {"txtIntestatario", "Enel Energia"},
+    {"txtConto", "000012345678"},     {"txtImporto", "123,45"},        {"txtIntestatario", "Vela Energia"},
     {"txtCausale", "Fornitura luce"}, {"txtCodContratto", "CTR-1"},    {"txtCodPod", "IT001E"},
     {"txtEsecutore", " Maria Rossi "}, {"txtCodCliente", "CL-4"},       {"txtCodMigrazione", "MIG"},
     {"txtTipoBolletta", "Luce"},      {"txtFattura", "F-17"},          {"txtDataFat", "01/02/2026"},
@@ -68,7 +68,7 @@ QStringList expectedRows(bool paid)
 {
     const QList<QPair<QString, QString>> rows = {
         {"Conto corrente n.", "000012345678"}, {"Importo in euro:", "123,45"},
-        {"Intestatario C/C:", "Enel Energia"}, {"Causale:", "Fornitura luce"},
+        {"Intestatario C/C:", "Vela Energia"}, {"Causale:", "Fornitura luce"},
         {"Codice contratto:", "CTR-1"},        {"Codice POD/PRD:", "IT001E"},
         {"Esecutore:", "Maria Rossi"},         {"Codice Cliente:", "CL-4"},
         {"Codice migrazione:", "MIG"},         {"Tipo bolletta:", "Luce"},

@@ -43,7 +43,7 @@ Fields lentDVD()
     return {{"Titolo", "Il nome della rosa"}, {"Codice", "DVD-0001"}, {"Scaffale", "B3"},
             {"Regia", "Jean-Jacques Annaud"}, {"Nazione", "Francia, Italia"}, {"Protagonista", "Sean Connery"},
             {"Anno", "1986"}, {"Durata", "131 min"}, {"Genere", "Giallo"}, {"Giudizio", "Ottimo"},
-            {"Distribuzione", "Medusa"}, {"Sceneggiatura", "Birkin"}, {"Collana", "Grandi gialli"},
+            {"Distribuzione", "Meduna"}, {"Sceneggiatura", "Borkin"}, {"Collana", "Grandi gialli"},
             {"Prezzo", "12,50"}, {"Cast", "Connery, Slater, Abraham"}, {"Contenuti", "Delitti in un'abbazia"},
             {"Originale", "The Name of the Rose"}, {"Lingua", "Inglese"}, {"AltreLingue", "Italiano"},
             {"Sottotitoli", "Italiano"}, {"Premi", "BAFTA"}, {"Note", QStringLiteral("Più copie & note <b>")},

@@ -55,9 +55,9 @@ FakeLibri *libri() { return static_cast<FakeLibri *>(WindowRegistry::create(QStr
 QMap<QString, QString> lentBook()
 {
     return {{"txtTitolo", "  Il nome della rosa  "}, {"txtCodice", "LIB-0001"}, {"txtScaffale", "B3"},
-            {"txtAutore", "Umberto Eco"},           {"txtNazione", "Italia"},   {"txtCuratore", "Nessuno"},
+            {"txtAutore", "Ubaldo Neri"},           {"txtNazione", "Italia"},   {"txtCuratore", "Nessuno"},
             {"txtDewey", "853"},                    {"txtPagine", "503"},       {"txtGenere", " Romanzo storico "},
-            {"txtGiudizio", "Ottimo"},              {"txtEditore", "Bompiani"}, {"txtIsbn", "88-452-0727-X"},
+            {"txtGiudizio", "Ottimo"},              {"txtEditore", "Borsiani"}, {"txtIsbn", "88-452-0727-X"},
             {"txtCitta", "Milano"},                 {"txtAnno", "1980"},        {"txtVolumi", "1"},
             {"txtPrezzo", "12,50"},                 {"txtCollana", "Tascabili"}, {"txtFormato", "Brossura"},
             {"txtOriginale", "Il nome della rosa"}, {"txtLingua", "Italiano"},  {"txtPrima", "1980"},

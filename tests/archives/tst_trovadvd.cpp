@@ -69,16 +69,16 @@ QList<Card> states()
 QList<Card> catalogue()
 {
     return {
-        dvd({{"Codice", "FEL-001"}, {"Titolo", "La dolce vita"}, {"Regia", "Federico Fellini"},
-             {"Protagonista", "Marcello Mastroianni"}, {"Anno", "1960"}, {"Genere", "Drammatico"},
+        dvd({{"Codice", "FEL-001"}, {"Titolo", "La dolce vita"}, {"Regia", "Federico Fernoli"},
+             {"Protagonista", "Marcello Mastrangeli"}, {"Anno", "1960"}, {"Genere", "Drammatico"},
              {"Cast", "Anita Ekberg, Anouk Aimée"}, {"Nazione", "Italia"}, {"Lingua", "Italiano"},
              {"Contenuti", "Una settimana a Roma"}, {"Note", "copia restaurata"}}),
-        dvd({{"Codice", "FEL-002"}, {"Titolo", "Amarcord"}, {"Regia", "Federico Fellini"}, {"Anno", "1973"},
+        dvd({{"Codice", "FEL-002"}, {"Titolo", "Amarcord"}, {"Regia", "Federico Fernoli"}, {"Anno", "1973"},
              {"Genere", "Commedia"}, {"Nazione", "Italia"}, {"Lingua", "Italiano"}}),
         dvd({{"Codice", "LEO-001"}, {"Titolo", "C'era una volta il West"}, {"Regia", "Sergio Leone"},
              {"Protagonista", "Henry Fonda"}, {"Genere", "Western"}, {"Nazione", "Italia, USA"},
              {"Lingua", "Inglese"}, {"Cast", "Claudia Cardinale, Charles Bronson"}}),
-        dvd({{"Codice", "kub-001"}, {"Titolo", "Shining"}, {"Regia", "Stanley Kubrick"},
+        dvd({{"Codice", "kub-001"}, {"Titolo", "Shining"}, {"Regia", "Stanley Korvack"},
              {"Protagonista", "Jack Nicholson"}, {"Genere", "Horror"}, {"Nazione", "USA"}, {"Lingua", "Inglese"},
              {"Contenuti", "Un albergo isolato"}, {"Note", "Edizione speciale"}}),
     };
@@ -186,7 +186,7 @@ void TestTrovaDVD::criteria_data()
     QTest::addColumn<QString>("counted");
     QTest::newRow("no criteria") << Typed{} << QStringList({"FEL-001", "FEL-002", "kub-001", "LEO-001"}) << "0";
     QTest::newRow("director and genre, any case")
-        << Typed{{"txtRegia", "FELLINI"}, {"txtGenere", "dramm"}} << QStringList({"FEL-001"}) << "2";
+        << Typed{{"txtRegia", "FERNOLI"}, {"txtGenere", "dramm"}} << QStringList({"FEL-001"}) << "2";
     QTest::newRow("code, any case") << Typed{{"txtCodice", "KUB"}} << QStringList({"kub-001"}) << "1";
     QTest::newRow("title") << Typed{{"txtTitolo", "west"}} << QStringList({"LEO-001"}) << "1";
     QTest::newRow("leading actor") << Typed{{"txtProtagonista", "nicholson"}} << QStringList({"kub-001"}) << "1";
@@ -230,7 +230,7 @@ void TestTrovaDVD::lineLayout()
                               "  Regia: Un regista con un nome lungh  Anno: 73    Prot. ");
         QCOMPARE(l.at(1), QString("Cod. FEL-001                 ") + "  " +
                               "La dolce vita                                 " + "  Regia: " +
-                              "Federico Fellini            " + "  Anno: 1960" + "  Prot. " + "Marcello Mastroianni");
+                              "Federico Fernoli            " + "  Anno: 1960" + "  Prot. " + "Marcello Mastrangeli");
         // The leading actor starts at column 135.
         QCOMPARE(l.at(1).indexOf("Marcello"), 134);
     });
@@ -287,7 +287,7 @@ void TestTrovaDVD::printTitle()
     Fixture fx;
     writeDVDs(fx, catalogue());
     openSearch(fx, which, [&](QWidget *w) {
-        search(w, {{"txtRegia", "fellini"}});
+        search(w, {{"txtRegia", "fernoli"}});
         TestSupport::click(w->findChild<QPushButton *>("btnStampa"));
     });
     QCOMPARE(fx.rec->printed.size(), 1);

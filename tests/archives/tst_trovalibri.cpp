@@ -71,15 +71,15 @@ QList<Card> states()
 QList<Card> catalogue()
 {
     return {
-        book({{"Codice", "NAR-001"}, {"Titolo", "Il barone rampante"}, {"Autore", "Italo Calvino"},
-              {"Genere", "Narrativa"}, {"Editore", "Einaudi"}, {"Citta", "Torino"}, {"Anno", "1957"},
+        book({{"Codice", "NAR-001"}, {"Titolo", "Il barone rampante"}, {"Autore", "Italo Marnesi"},
+              {"Genere", "Narrativa"}, {"Editore", "Arnaldi"}, {"Citta", "Torino"}, {"Anno", "1957"},
               {"Lingua", "Italiano"}, {"Dewey", "853"}, {"Isbn", "88-06-12345-X"}, {"Note", "copia autografa"}}),
         book({{"Codice", "NAR-002"}, {"Titolo", "Se una notte d'inverno un viaggiatore"},
-              {"Autore", "Italo Calvino"}, {"Genere", "Romanzo letterario"}, {"Curatore", "Mario Rossi"}}),
-        book({{"Codice", "SAG-001"}, {"Titolo", "Lezioni americane"}, {"Autore", "Italo Calvino"},
+              {"Autore", "Italo Marnesi"}, {"Genere", "Romanzo letterario"}, {"Curatore", "Mario Rossi"}}),
+        book({{"Codice", "SAG-001"}, {"Titolo", "Lezioni americane"}, {"Autore", "Italo Marnesi"},
               {"Genere", "Saggistica"}, {"Lingua", "Inglese"}}),
-        book({{"Codice", "nar-003"}, {"Titolo", "Il nome della rosa"}, {"Autore", "Umberto Eco"},
-              {"Genere", "Romanzo storico"}, {"Editore", "Bompiani"}}),
+        book({{"Codice", "nar-003"}, {"Titolo", "Il nome della rosa"}, {"Autore", "Ubaldo Neri"},
+              {"Genere", "Romanzo storico"}, {"Editore", "Borsiani"}}),
     };
 }
 
@@ -188,19 +188,19 @@ void TestTrovaLibri::criteria_data()
     QTest::newRow("no criteria") << Typed{} << QStringList({"NAR-001", "NAR-002", "nar-003", "SAG-001"}) << "0";
     QTest::newRow("code and genre, any case")
         << Typed{{"txtCodice", "NAR"}, {"txtGenere", "ROMANZO"}} << QStringList({"NAR-002", "nar-003"}) << "2";
-    QTest::newRow("author and language") << Typed{{"txtAutore", "calvino"}, {"txtLingua", "ingl"}}
+    QTest::newRow("author and language") << Typed{{"txtAutore", "marnesi"}, {"txtLingua", "ingl"}}
                                          << QStringList({"SAG-001"}) << "2";
     QTest::newRow("each criterion on its own field")
         << Typed{{"txtCuratore", "rossi"}} << QStringList({"NAR-002"}) << "1";
-    QTest::newRow("publisher") << Typed{{"txtEditore", "einaudi"}} << QStringList({"NAR-001"}) << "1";
+    QTest::newRow("publisher") << Typed{{"txtEditore", "arnaldi"}} << QStringList({"NAR-001"}) << "1";
     QTest::newRow("isbn") << Typed{{"txtIsbn", "12345-x"}} << QStringList({"NAR-001"}) << "1";
     QTest::newRow("dewey") << Typed{{"txtDewey", "853"}} << QStringList({"NAR-001"}) << "1";
     QTest::newRow("notes") << Typed{{"txtNote", "AUTOGRAFA"}} << QStringList({"NAR-001"}) << "1";
     QTest::newRow("title as typed, trailing blank")
         << Typed{{"txtTitolo", "il "}} << QStringList({"NAR-001", "nar-003"}) << "1";
     QTest::newRow("blank criterion does not widen")
-        << Typed{{"txtAutore", "eco"}, {"txtTitolo", " "}} << QStringList({"nar-003"}) << "1";
-    QTest::newRow("nothing found") << Typed{{"txtAutore", "manzoni"}} << QStringList() << "1";
+        << Typed{{"txtAutore", "neri"}, {"txtTitolo", " "}} << QStringList({"nar-003"}) << "1";
+    QTest::newRow("nothing found") << Typed{{"txtAutore", "tarponi"}} << QStringList() << "1";
 }
 
 void TestTrovaLibri::criteria()
@@ -233,7 +233,7 @@ void TestTrovaLibri::lineLayout()
                               "Autore con un nome davvero mol" + "    ");
         QCOMPARE(l.at(1), QString("Cod. NAR-001                 ") + "  " +
                               "Il barone rampante                                " + "  " +
-                              "Italo Calvino                 " + "  " + "Torino Einaudi 1957");
+                              "Italo Marnesi                 " + "  " + "Torino Arnaldi 1957");
         // The city starts at column 116.
         QCOMPARE(l.at(1).indexOf("Torino"), 115);
     });
@@ -290,7 +290,7 @@ void TestTrovaLibri::printTitle()
     Fixture fx;
     writeBooks(fx, catalogue());
     openSearch(fx, which, [&](QWidget *w) {
-        search(w, {{"txtAutore", "calvino"}});
+        search(w, {{"txtAutore", "marnesi"}});
         TestSupport::click(w->findChild<QPushButton *>("btnStampa"));
     });
     QCOMPARE(fx.rec->printed.size(), 1);
