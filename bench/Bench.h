@@ -64,6 +64,7 @@ struct Options {
     int startupRuns = 7;
     QStringList steps = {"startup", "search2", "searchall", "list", "export", "other", "record"};
     QStringList archives;  // empty: every archive of the table
+    QStringList windows;   // empty: every window of the table (the record window's steps too)
     QString csv;           // where the table is written as CSV too (empty: not written)
 };
 
@@ -101,6 +102,7 @@ public:
 
 private:
     bool wants(const char *step) const { return m_opt.steps.contains(QLatin1String(step)); }
+    bool wantsWindow(const QString &cls) const { return m_opt.windows.isEmpty() || m_opt.windows.contains(cls); }
     int runsFor(int cards) const { return m_opt.runs > 0 ? m_opt.runs : (cards >= 100000 ? 7 : 11); }
     void progress(const QString &what) const
     {

@@ -449,6 +449,8 @@ void Bench::archive(const ArchiveRow &a, int cards)
         if (m_archive != QLatin1String(wr.archive))
             continue;
         m_window = QString::fromLatin1(wr.window);
+        if (!wantsWindow(m_window))
+            continue;
         if (!WindowRegistry::has(m_window)) {
             skipped(m_window, QStringLiteral("window not built yet"));
             continue;
@@ -527,7 +529,7 @@ void Bench::archive(const ArchiveRow &a, int cards)
     m_rows.insert(rawRow, r);
 
     m_window = QString::fromLatin1(a.record);
-    if (wants("record")) {
+    if (wants("record") && wantsWindow(m_window)) {
         progress(QStringLiteral("%1, %2 cards: navigation and save on %3").arg(m_archive).arg(cards).arg(m_window));
         recordSteps(a, record, cards);
     }

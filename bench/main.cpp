@@ -22,7 +22,7 @@
 //
 // Usage: velmora_bench [--sizes 1000,10000,100000] [--runs N] [--startup-runs N]
 //                      [--steps startup,search2,searchall,list,export,other,record]
-//                      [--archives contacts,books,...] [--csv FILE]
+//                      [--archives contacts,books,...] [--windows TfrmTrovaLibri,...] [--csv FILE]
 // --sizes "" measures the start-up alone.
 
 #include "bench/Bench.h"
@@ -49,7 +49,7 @@ int Bench::run()
         for (const ArchiveRow &a : archiveRows())
             if (m_opt.archives.isEmpty() || m_opt.archives.contains(QLatin1String(a.name)))
                 archive(a, n);
-    if (wants("other") && !m_opt.sizes.isEmpty() &&
+    if (wants("other") && !m_opt.sizes.isEmpty() && wantsWindow(QStringLiteral("TfrmCodici_Dewey")) &&
         (m_opt.archives.isEmpty() || m_opt.archives.contains(QLatin1String("books"))))
         deweyTable();
     print();
@@ -80,6 +80,9 @@ std::optional<Options> parse(const QStringList &args)
         } else if (a == QLatin1String("--archives")) {
             o.archives = v.split(QLatin1Char(','), Qt::SkipEmptyParts);
             ++i;
+        } else if (a == QLatin1String("--windows")) {
+            o.windows = v.split(QLatin1Char(','), Qt::SkipEmptyParts);
+            ++i;
         } else if (a == QLatin1String("--csv")) {
             o.csv = v;
             ++i;
@@ -90,7 +93,8 @@ std::optional<Options> parse(const QStringList &args)
             std::fprintf(stderr,
                          "usage: velmora_bench [--sizes 1000,10000,100000] [--runs N] [--startup-runs N]\n"
                          "                     [--steps startup,search2,searchall,list,export,other,record]\n"
-                         "                     [--archives contacts,books,...] [--csv FILE]\n");
+                         "                     [--archives contacts,books,...] [--windows TfrmTrovaLibri,...]\n"
+                         "                     [--csv FILE]\n");
             return std::nullopt;
         }
     }
