@@ -232,11 +232,11 @@ void ArchiveFile::close()
     m_file.close();
 }
 
-int ArchiveFile::count() const
+qint64 ArchiveFile::count() const
 {
     if (!m_file.isOpen())
         return 0;
-    return int(m_file.size() / m_layout.size());
+    return m_file.size() / m_layout.size();
 }
 
 bool ArchiveFile::readAt(qint64 pos, char *data, qint64 size)
@@ -273,7 +273,7 @@ bool ArchiveFile::writeAt(qint64 pos, const char *data, qint64 size)
     return true;
 }
 
-bool ArchiveFile::read(int p, Card &out)
+bool ArchiveFile::read(qint64 p, Card &out)
 {
     if (!m_file.isOpen())
         return fail(QStringLiteral("read"));
@@ -283,13 +283,13 @@ bool ArchiveFile::read(int p, Card &out)
     }
     const qint64 size = m_layout.size();
     QByteArray data(size, Qt::Uninitialized);
-    if (!readAt(qint64(p) * size, data.data(), size))
+    if (!readAt(p * size, data.data(), size))
         return false;
     out.setBytes(data);
     return true;
 }
 
-bool ArchiveFile::update(int p, const Card &card)
+bool ArchiveFile::update(qint64 p, const Card &card)
 {
     if (!writable())
         return false;
@@ -298,7 +298,7 @@ bool ArchiveFile::update(int p, const Card &card)
         return false;
     }
     const qint64 size = m_layout.size();
-    const qint64 at = qint64(p) * size;
+    const qint64 at = p * size;
     QByteArray previous(size, Qt::Uninitialized);
     if (!readAt(at, previous.data(), size))
         return false;
@@ -313,18 +313,18 @@ bool ArchiveFile::update(int p, const Card &card)
     return true;
 }
 
-bool ArchiveFile::append(const Card &card, int *newPosition)
+bool ArchiveFile::append(const Card &card, qint64 *newPosition)
 {
     if (!writable())
         return false;
     // Under the lock the count is the file's true end; a trailing partial card is overwritten.
-    const int n = count();
+    const qint64 n = count();
     const qint64 size = m_layout.size();
-    if (!writeAt(qint64(n) * size, card.bytes().constData(), size)) {
+    if (!writeAt(n * size, card.bytes().constData(), size)) {
         // Cut part way: what was written of the card is taken back, and the file ends after its
         // last whole card.
         const QString error = m_error;
-        if (::ftruncate(m_file.handle(), off_t(qint64(n) * size)) != 0) {
+        if (::ftruncate(m_file.handle(), off_t(n * size)) != 0) {
             // The part stays; it is not a whole card, so it is never counted nor read.
         }
         m_error = error;
@@ -335,19 +335,19 @@ bool ArchiveFile::append(const Card &card, int *newPosition)
     return true;
 }
 
-bool ArchiveFile::scan(const std::function<bool(const CardView &, int)> &visit)
+bool ArchiveFile::scan(const std::function<bool(const CardView &, qint64)> &visit)
 {
     if (!m_file.isOpen())
         return fail(QStringLiteral("read"));
-    const int n = count();
+    const qint64 n = count();
     const qint64 size = m_layout.size();
     // One buffer for the whole scan: a fresh one per chunk costs a page fault per 4 KB read.
-    QByteArray buffer(qint64(qMin(kScanChunkCards, qMax(n, 1))) * size, Qt::Uninitialized);
-    for (int first = 0; first < n; first += kScanChunkCards) {
+    QByteArray buffer(qMin<qint64>(kScanChunkCards, qMax<qint64>(n, 1)) * size, Qt::Uninitialized);
+    for (qint64 first = 0; first < n; first += kScanChunkCards) {
         if (first > 0 && !yieldToWriter())
             return false;
-        const int cards = qMin(kScanChunkCards, n - first);
-        if (!readAt(qint64(first) * size, buffer.data(), qint64(cards) * size))
+        const int cards = int(qMin<qint64>(kScanChunkCards, n - first));
+        if (!readAt(first * size, buffer.data(), qint64(cards) * size))
             return false;
         for (int i = 0; i < cards; ++i)
             if (!visit(CardView(&m_layout, buffer.constData() + qint64(i) * size), first + i))

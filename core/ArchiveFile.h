@@ -13,6 +13,10 @@
 // Every read and write is checked; a failure sets errorString() and returns false, and the
 // caller reports it.
 //
+// Counts and positions are 64-bit: an archive of more than 2^31 cards (a sparse or damaged file)
+// is counted as it is, and an append writes after its last card. The windows hold positions in
+// an int: a position beyond MaxShown is refused by them as an access failure, never wrapped.
+//
 // Only the operations that write a card (save) open for writing: navigation, scans, lists,
 // exports and searches open for reading, so that an archive the user may only read (a
 // read-only file, a copy on a read-only medium) can still be browsed, searched and exported.
@@ -22,6 +26,7 @@
 #include <QFile>
 #include <QString>
 #include <functional>
+#include <limits>
 
 class ArchiveFile {
 public:
@@ -46,18 +51,21 @@ public:
     bool isOpen() const { return m_file.isOpen(); }
     void close();
 
+    // The largest 1-based position, and so the most cards, that a window can show.
+    static constexpr qint64 MaxShown = std::numeric_limits<int>::max();
+
     // Number of whole cards (a trailing partial card is not counted).
-    int count() const;
+    qint64 count() const;
 
     // Reads card `p` whole into `out`; `out` is left untouched when the read fails.
-    bool read(int p, Card &out);
+    bool read(qint64 p, Card &out);
     // Writes `card` over card `p`; `p` beyond the last card is a failure (nothing is written).
-    bool update(int p, const Card &card);
+    bool update(qint64 p, const Card &card);
     // Writes `card` after the last whole card; `newPosition` receives its 1-based position.
-    bool append(const Card &card, int *newPosition = nullptr);
+    bool append(const Card &card, qint64 *newPosition = nullptr);
     // Reads every card in file order, calling `visit(card, p)` with p 0-based; the visit returns
     // false to stop early. Returns false when a read fails (the cards before it were visited).
-    bool scan(const std::function<bool(const CardView &, int)> &visit);
+    bool scan(const std::function<bool(const CardView &, qint64)> &visit);
 
     QString errorString() const { return m_error; }
 

@@ -8,14 +8,53 @@
 
 namespace ImageFile {
 
-QImage read(const QString &path)
+int largestMegabytes() { return 1024; }
+
+namespace {
+
+QImage readFrom(QImageReader &reader, const QSize &bound)
+{
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    reader.setAllocationLimit(largestMegabytes());
+    if (bound.isValid()) {
+        // The bound holds either way round, so that a picture turned upright by its orientation
+        // tag (which the reader applies after scaling) fits as well.
+        const int side = qMax(bound.width(), bound.height());
+        const QSize size = reader.size();
+        if (size.isValid() && (size.width() > side || size.height() > side))
+            reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    }
+    return reader.read();
+}
+
+}  // namespace
+
+QImage read(const QString &path, const QSize &bound)
 {
     if (path.isEmpty())
         return {};
     QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    return reader.read();
+    return readFrom(reader, bound);
+}
+
+QImage fromBytes(const QByteArray &bytes, const QSize &bound)
+{
+    if (bytes.isEmpty())
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return readFrom(reader, bound);
+}
+
+bool isJpeg(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader::imageFormat(&buffer) == "jpeg";
 }
 
 QByteArray jpegBytes(const QImage &image)

@@ -199,14 +199,15 @@ bool ExportWindow::fillGrid()
 
     m_model->beginFill();
     ArchiveFile file(layout, archivePath());
-    bool ok = file.open(ArchiveFile::Read);
+    // The grid's rows are counted in an int: an archive of more cards is refused.
+    bool ok = file.open(ArchiveFile::Read) && file.count() <= ArchiveFile::MaxShown;
     if (ok) {
-        m_model->reserve(file.count());
+        m_model->reserve(int(file.count()));
         ExportGridModel::RowBuilder row(int(m_table.columns.size()));
         QByteArray joined;
         QVarLengthArray<QByteArrayView, 8> pieces;
         int number = 0;
-        ok = file.scan([&](const CardView &card, int) {
+        ok = file.scan([&](const CardView &card, qint64) {
             if (m_table.filter && !m_table.filter(card))
                 return true;
             row.begin();

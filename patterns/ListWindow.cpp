@@ -139,16 +139,17 @@ bool ListWindow::fillList(const std::function<bool(const CardView &)> &accept)
 {
     CardListModel::Lines lines;
     ArchiveFile file(*m_table.layout, archivePath());
-    bool ok = file.open(ArchiveFile::Read);
+    // A list holds positions the windows can show: an archive of more cards is refused.
+    bool ok = file.open(ArchiveFile::Read) && file.count() <= ArchiveFile::MaxShown;
     if (ok) {
         const ListLine &line = *m_table.line;
         // Room for a line of every card at once: the block is not copied while it grows.
         lines.text().reserve(qsizetype(file.count()) * (line.fixedWidth() + 64));
         const auto &filter = m_table.filter;
-        ok = file.scan([&](const CardView &card, int p) {
+        ok = file.scan([&](const CardView &card, qint64 p) {
             if ((!filter || filter(card)) && (!accept || accept(card))) {
                 line.append(card, lines.text());
-                lines.end(p);
+                lines.end(int(p));
             }
             return true;
         });

@@ -273,7 +273,7 @@ void RecordWindow::navigate(Move move)
         Platform::error(this, ArchiveTexts::accessFailure());
         return;
     }
-    const int count = file.count();
+    const qint64 count = file.count();
     if (count == 0) {
         file.close();
         if (move == Move::Next)
@@ -282,7 +282,7 @@ void RecordWindow::navigate(Move move)
         return;
     }
 
-    int target = 0;  // 0-based
+    qint64 target = 0;  // 0-based
     switch (move) {
     case Move::First: target = 0; break;
     case Move::Last: target = count - 1; break;
@@ -295,6 +295,12 @@ void RecordWindow::navigate(Move move)
         break;
     case Move::Previous: target = shown == 0 ? 0 : shown - 2; break;
     }
+    // A position the window cannot hold is refused, never wrapped round to another card.
+    if (target + 1 > ArchiveFile::MaxShown) {
+        file.close();
+        Platform::error(this, ArchiveTexts::accessFailure());
+        return;
+    }
 
     // The card is read whole before anything of the window changes.
     Card card(l);
@@ -304,7 +310,7 @@ void RecordWindow::navigate(Move move)
         Platform::error(this, ArchiveTexts::accessFailure());
         return;
     }
-    showCard(card.view(), target + 1);
+    showCard(card.view(), int(target + 1));
 }
 
 // --- saving --------------------------------------------------------------------------------
@@ -327,10 +333,14 @@ void RecordWindow::cmdSalvaClick()
     Card card(l);
     fillCard(card);
     const int shown = position();
-    int saved = shown;
+    qint64 appended = 0;
     ArchiveFile file(l, archivePath());
-    const bool ok = file.open() && (shown > 0 ? file.update(shown - 1, card) : file.append(card, &saved));
+    // A new card goes after the last one only where the window can show its position.
+    const bool ok = file.open() &&
+                    (shown > 0 ? file.update(shown - 1, card)
+                               : file.count() < ArchiveFile::MaxShown && file.append(card, &appended));
     file.close();
+    const int saved = shown > 0 ? shown : int(appended);
     if (!ok) {
         Platform::message(this, m_cfg.saveFailure, ArchiveTexts::accessFailure());
         return;

@@ -297,6 +297,9 @@ QWidget *TfrmBolletta::photoPanel(QWidget *parent)
     v->addLayout(row);
     v->addStretch(1);
     imgFoto->assign(*imgBianco);
+    // Whatever puts another picture in the box (loading, clearing, the camera window, a new
+    // card) changes the photograph.
+    connect(imgFoto, &PhotoBox::imageChanged, this, &TfrmBolletta::photoChanged);
     return panel;
 }
 
@@ -341,6 +344,12 @@ bool TfrmBolletta::beforeSave()
 
 void TfrmBolletta::putBlankPhoto() { imgFoto->assign(*imgBianco); }
 
+void TfrmBolletta::photoChanged()
+{
+    m_photoFile.clear();
+    m_photoKept = false;
+}
+
 void TfrmBolletta::blankCard() { putBlankPhoto(); }
 
 void TfrmBolletta::cardDuplicated() { putBlankPhoto(); }
@@ -349,17 +358,29 @@ void TfrmBolletta::cardShown(int) { subApriFoto(); }
 
 void TfrmBolletta::subApriFoto()
 {
-    // A card without a readable photograph file shows the blank photograph.
-    const QImage photo = BollettaFoto::load(FieldRules::textOf(component(QStringLiteral("lblPosizione"))));
-    if (photo.isNull())
+    // A card without a readable photograph file shows the blank photograph. A file that holds
+    // no picture stays as it is until the user puts another photograph in its place; a card
+    // without any file gets one at its next saving.
+    const BollettaFoto::Photo photo =
+        BollettaFoto::load(FieldRules::textOf(component(QStringLiteral("lblPosizione"))));
+    if (photo.shown.isNull())
         putBlankPhoto();
     else
-        imgFoto->setImage(photo);
+        imgFoto->setImage(photo.shown);
+    m_photoFile = photo.file;
+    m_photoKept = photo.stored;
 }
 
 bool TfrmBolletta::subSalvaFoto()
 {
-    return BollettaFoto::save(imgFoto->image(), FieldRules::textOf(component(QStringLiteral("lblPosizione"))));
+    // A photograph the user did not change is on disk already, byte for byte.
+    if (m_photoKept)
+        return true;
+    if (!BollettaFoto::save({imgFoto->image(), m_photoFile},
+                            FieldRules::textOf(component(QStringLiteral("lblPosizione")))))
+        return false;
+    m_photoKept = true;
+    return true;
 }
 
 void TfrmBolletta::cardSaved(int)
@@ -380,18 +401,19 @@ void TfrmBolletta::saveReported(int)
 
 void TfrmBolletta::btnCaricaFotoClick()
 {
-    const std::optional<QImage> picked = BollettaFoto::pickPicture(this);
+    const std::optional<BollettaFoto::Photo> picked = BollettaFoto::pickPicture(this);
     if (!picked)
         return;
-    if (picked->isNull())
+    if (picked->shown.isNull())
         putBlankPhoto();
     else
-        imgFoto->setImage(*picked);
+        imgFoto->setImage(picked->shown);
+    m_photoFile = picked->file;
 }
 
 void TfrmBolletta::btnAcquisisciFotoClick() { Platform::runSecondary<TfrmWebCam>(this); }
 
-void TfrmBolletta::btnSalvaFotoClick() { BollettaFoto::saveAs(this, imgFoto->image()); }
+void TfrmBolletta::btnSalvaFotoClick() { BollettaFoto::saveAs(this, imgFoto->image(), m_photoFile); }
 
 void TfrmBolletta::btnZoomFotoClick()
 {

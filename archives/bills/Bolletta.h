@@ -50,7 +50,14 @@ private:
     void FormCreate();
     QWidget *photoPanel(QWidget *parent);
     void putBlankPhoto();
+    void photoChanged();
     bool m_photoNotSaved = false;
+    // The photograph's file at its own size, when the box's picture came from one (the box shows
+    // it reduced); empty when the box's picture is the photograph itself.
+    QByteArray m_photoFile;
+    // The box shows the card's own photograph file, untouched since it was loaded or saved (or a
+    // file there that holds no picture): saving leaves that file as it is.
+    bool m_photoKept = false;
 };
 
 extern TfrmBolletta *frmBolletta;

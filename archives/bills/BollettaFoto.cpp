@@ -1,10 +1,14 @@
 #include "archives/bills/BollettaFoto.h"
 
 #include "core/ImageFile.h"
+#include "core/SafeWrite.h"
 #include "core/TextRules.h"
 #include "platform/Platform.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace BollettaFoto {
 
@@ -13,29 +17,84 @@ QString path(const QString &position)
     return Platform::programFile(Text::trimCodes(position) + QStringLiteral(".jpg"));
 }
 
-bool save(const QImage &image, const QString &position)
+QSize shownBound()
 {
-    return ImageFile::writeJpeg(image, path(position));
+    QSize bound(366, 274);
+    for (const QScreen *screen : QGuiApplication::screens())
+        bound = bound.expandedTo(screen->size() * screen->devicePixelRatio());
+    return bound;
 }
 
-QImage load(const QString &position) { return ImageFile::read(path(position)); }
+namespace {
 
-std::optional<QImage> pickPicture(QWidget *owner)
+// The bytes of a file; `exists` says whether there was one.
+QByteArray fileBytes(const QString &name, bool *exists = nullptr)
+{
+    QFile f(name);
+    if (exists)
+        *exists = f.exists();
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+// The photograph held in a file's bytes: a JPEG kept as it is, any other picture read whole
+// once and made a JPEG, which is then stored at the picture's own size.
+Photo photoOf(const QByteArray &bytes)
+{
+    Photo photo;
+    if (ImageFile::isJpeg(bytes)) {
+        photo.shown = ImageFile::fromBytes(bytes, shownBound());
+        if (!photo.shown.isNull())
+            photo.file = bytes;
+        return photo;
+    }
+    const QImage whole = ImageFile::fromBytes(bytes);
+    if (whole.isNull())
+        return photo;
+    photo.file = ImageFile::jpegBytes(whole);
+    const int side = qMax(shownBound().width(), shownBound().height());
+    photo.shown = whole.width() > side || whole.height() > side
+                      ? whole.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                      : whole;
+    return photo;
+}
+
+}  // namespace
+
+bool save(const Photo &photo, const QString &position)
+{
+    if (!photo.file.isEmpty())
+        return SafeWrite::writeFile(path(position), photo.file);
+    return ImageFile::writeJpeg(photo.shown, path(position));
+}
+
+Photo load(const QString &position)
+{
+    bool exists = false;
+    const QByteArray bytes = fileBytes(path(position), &exists);
+    // A stored photograph is a JPEG; another picture put in its place is read all the same.
+    Photo photo = photoOf(bytes);
+    photo.stored = exists;
+    return photo;
+}
+
+std::optional<Photo> pickPicture(QWidget *owner)
 {
     const QString chosen = Platform::services().openFileName(owner, openTitle(), openFilter());
     if (chosen.isEmpty())
         return std::nullopt;
-    return ImageFile::read(chosen);
+    return photoOf(fileBytes(chosen));
 }
 
-bool saveAs(QWidget *owner, const QImage &image)
+bool saveAs(QWidget *owner, const QImage &image, const QByteArray &file)
 {
     QString chosen = Platform::services().saveFileName(owner, saveTitle(), saveFilter(), proposedName());
     if (chosen.isEmpty())
         return true;
     if (QFileInfo(chosen).suffix().isEmpty())
         chosen += chosen.endsWith(QLatin1Char('.')) ? QStringLiteral("jpg") : QStringLiteral(".jpg");
-    if (ImageFile::writeJpeg(image, chosen))
+    if (file.isEmpty() ? ImageFile::writeJpeg(image, chosen) : SafeWrite::writeFile(chosen, file))
         return true;
     // The picture stays where it was; the user is told that the file was not written.
     Platform::warning(owner, saveAsFailure());

@@ -6,8 +6,14 @@
 // ("7.jpg" for the card at position 7), and holds whatever the photo box showed when the card
 // was last saved, the blank photograph included. Files are never deleted or renamed: a position
 // keeps its file for good.
+//
+// A photograph is shown read no larger than the screen (the zoom window fills it), however large
+// its file: a 48-megapixel photograph is not decoded whole for a box of 366 by 274. Its file is
+// kept as it came, at its own size: a JPEG byte for byte, any other picture made a JPEG once.
 
+#include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -19,22 +25,34 @@ namespace BollettaFoto {
 // The photograph file of the card at `position` (the text of the position label, trimmed here).
 QString path(const QString &position);
 
-// Writes `image` as the photograph file of `position`, replacing the file there. False, with
-// the old file left as it was, when it could not be written whole.
-bool save(const QImage &image, const QString &position);
+// A photograph as the window holds it.
+struct Photo {
+    QImage shown;     // the picture for the boxes, no larger than shownBound(); null: none
+    QByteArray file;  // its JPEG file at its own size, when it came from a file that could be read
+    bool stored = false;  // (load) a file stands at the card's place, readable or not
+};
 
-// The photograph of `position`; a null image when its file is missing or cannot be read.
-QImage load(const QString &position);
+// The largest picture the boxes need: the largest screen, at least the bills window's box.
+QSize shownBound();
+
+// Writes the photograph as the file of `position`, replacing the file there: its `file` when it
+// has one, otherwise `shown` as JPEG. False, with the old file left as it was, when it could not
+// be written whole.
+bool save(const Photo &photo, const QString &position);
+
+// The photograph of `position`: `shown` null when its file is missing or cannot be read.
+Photo load(const QString &position);
 
 // --- the file dialogs -------------------------------------------------------------------------
 // "Carica foto": the open-file dialog for a JPEG or bitmap picture. Nothing when the user
-// cancelled; a null image when the chosen file holds no picture that can be read.
-std::optional<QImage> pickPicture(QWidget *owner);
+// cancelled; a null picture when the chosen file holds no picture that can be read.
+std::optional<Photo> pickPicture(QWidget *owner);
 
 // "Salva foto su disco": the save-file dialog (proposed name "Foto.jpg"; a name without an
-// extension gets ".jpg"), then `image` written there as JPEG. True when written or when the
-// user cancelled; when the file cannot be written, a warning is shown and false returned.
-bool saveAs(QWidget *owner, const QImage &image);
+// extension gets ".jpg"), then the photograph written there: `file`, its JPEG at its own size,
+// when given, otherwise `image` as JPEG. True when written or when the user cancelled; when the
+// file cannot be written, a warning is shown and false returned.
+bool saveAs(QWidget *owner, const QImage &image, const QByteArray &file = QByteArray());
 
 // --- texts --------------------------------------------------------------------------------------
 QString openTitle();

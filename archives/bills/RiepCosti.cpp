@@ -155,13 +155,14 @@ bool TfrmRiepCosti::build()
     CardListModel::Lines lines;
     Amount::Total total;
     ArchiveFile file(layout, Platform::programFile(QString::fromLatin1(Bolletta::fileName())));
-    bool ok = file.open(ArchiveFile::Read);
+    // A list holds positions the windows can show: an archive of more cards is refused.
+    bool ok = file.open(ArchiveFile::Read) && file.count() <= ArchiveFile::MaxShown;
     if (ok) {
-        ok = file.scan([&](const CardView &card, int p) {
+        ok = file.scan([&](const CardView &card, qint64 p) {
             const std::optional<qint64> value = Bolletta::summaryAmount(card, filter);
             if (value && total.addValue(*value)) {
                 billLine.append(card, lines.text());
-                lines.end(p);
+                lines.end(int(p));
             }
             return true;
         });

@@ -577,7 +577,7 @@ std::optional<bool> TfrmScadenzario::anyImminent() const
     const QDate today = DateText::today();
     bool found = false;
     // An entry whose date or notice cannot be read is passed over: the next ones still count.
-    const bool ok = file.scan([&](const CardView &entry, int) {
+    const bool ok = file.scan([&](const CardView &entry, qint64) {
         found = Scadenza::isImminent(entry, today).value_or(false);
         return !found;
     });

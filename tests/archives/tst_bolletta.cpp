@@ -1,6 +1,7 @@
 // The bills record window driven as a user would, checked against the bytes of Bollette.pro and
 // the photograph files beside it.
 #include "BillsFixture.h"
+#include "support/LargeJpeg.h"
 #include "archives/bills/Bolletta.h"
 #include "archives/bills/BollettaFoto.h"
 #include "archives/bills/BollettaPictures.h"
@@ -130,6 +131,9 @@ private slots:
     void missingOrUnreadablePhotograph_data();
     void missingOrUnreadablePhotograph();
     void appendReplacesAStalePhotograph();
+    void unchangedPhotographIsLeftAsItIs();
+    void largePhotograph_data();
+    void largePhotograph();
     void failedPhotographFileKeepsThePicture();
     void failedSaveWritesNoPhotograph();
     void duplicate();
@@ -525,10 +529,19 @@ void TestBolletta::missingOrUnreadablePhotograph()
     click("cmdPrimo");
     QCOMPARE(photo(), blank());
     QVERIFY(messages().isEmpty());
-    // Saving that card writes the blank photograph as its file.
     click("btnSalva");
-    const QImage written = ImageFile::read(fx->path("1.jpg"));
-    QCOMPARE(written.size(), blank().size());
+    if (file.isEmpty()) {
+        // A card without a photograph file gets the blank photograph as its file.
+        const QImage written = ImageFile::read(fx->path("1.jpg"));
+        QCOMPARE(written.size(), blank().size());
+    } else {
+        // A file that holds no picture the program can read stays as it is: the blank
+        // photograph takes its place only when the user puts it there.
+        QCOMPARE(fx->readFile("1.jpg"), file);
+        click("btnCancFoto");
+        click("btnSalva");
+        QCOMPARE(ImageFile::read(fx->path("1.jpg")).size(), blank().size());
+    }
 }
 
 void TestBolletta::appendReplacesAStalePhotograph()
@@ -541,6 +554,87 @@ void TestBolletta::appendReplacesAStalePhotograph()
     click("btnSalva");
     QCOMPARE(pos(), QString("3"));
     QVERIFY(looksLike(ImageFile::read(fx->path("3.jpg")), QSize(150, 100), Qt::red));
+}
+
+// Saving a card whose photograph the user did not change leaves its file byte for byte (it is
+// not encoded again at every save); any change of the photograph is written.
+void TestBolletta::unchangedPhotographIsLeftAsItIs()
+{
+    writeBills(*fx, {bill({{"Causale", "uno"}}), bill({{"Causale", "due"}})});
+    QVERIFY(ImageFile::writeJpeg(picture(QSize(120, 90), QColor(200, 30, 40)), fx->path("1.jpg")));
+    const QByteArray original = fx->readFile("1.jpg");
+    click("cmdPrimo");
+    QVERIFY(looksLike(photo(), QSize(120, 90), QColor(200, 30, 40)));
+    QLineEdit *causale = edit("txtCausale");
+    causale->setFocus();
+    QTest::keyClick(causale, Qt::Key_End);
+    TestSupport::typeInto(causale, " bis");
+    click("btnSalva");
+    QCOMPARE(messages().last().text, kUpdated);
+    QCOMPARE(storedBill(*fx, 0).text("Causale"), QString("uno bis"));
+    QCOMPARE(fx->readFile("1.jpg"), original);
+    // Away and back again: still the same file.
+    click("cmdAvanti");
+    click("cmdPrimo");
+    click("btnSalva");
+    QCOMPARE(fx->readFile("1.jpg"), original);
+    // A photograph loaded in its place is written.
+    offerPicture("nuova.jpg", picture(QSize(60, 80), Qt::green));
+    click("btnCaricaFoto");
+    click("btnSalva");
+    QCOMPARE(fx->readFile("1.jpg"), fx->readFile("nuova.jpg"));
+    QVERIFY(looksLike(ImageFile::read(fx->path("1.jpg")), QSize(60, 80), Qt::green));
+}
+
+// Photographs beyond Qt's own limit of 128 MB a picture (a 48-megapixel phone photograph, an A4
+// page scanned at 600 dpi): "Carica foto" shows them, read no larger than the screen needs, the
+// card's file holds them at their own size, byte for byte, and they come back on the card.
+void TestBolletta::largePhotograph_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("48 megapixels") << QSize(8000, 6000);
+    QTest::newRow("A4 at 600 dpi") << QSize(4960, 7016);
+}
+
+void TestBolletta::largePhotograph()
+{
+    QFETCH(QSize, size);
+    const QByteArray big = LargeJpeg::make(size);
+    fx->writeFile("grande.jpg", big);
+    const QSize bound = BollettaFoto::shownBound();
+    const int side = qMax(bound.width(), bound.height());
+    const auto showsIt = [&] {
+        const QImage shown = photo();
+        return !shown.isNull() && shown.width() <= side && shown.height() <= side &&
+               qAbs(qint64(shown.width()) * size.height() - qint64(shown.height()) * size.width()) <=
+                   qMax(size.width(), size.height()) &&
+               near(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(128, 128, 128));
+    };
+    fillRequired();
+    fx->rec->fileAnswers.enqueue(fx->path("grande.jpg"));
+    click("btnCaricaFoto");
+    QVERIFY(showsIt());
+    click("btnSalva");
+    QCOMPARE(messages().size(), 1);
+    QCOMPARE(messages().first().text, kInserted);
+    QCOMPARE(fx->readFile("1.jpg"), big);
+
+    // Back on the card: the photograph, and saving the card's text leaves its file whole.
+    click("btnNuovo");
+    QCOMPARE(photo(), blank());
+    click("cmdPrimo");
+    QVERIFY(showsIt());
+    set("txtNote", "solo il testo");
+    click("btnSalva");
+    QCOMPARE(messages().last().text, kUpdated);
+    QCOMPARE(fx->readFile("1.jpg"), big);
+    QCOMPARE(messages().size(), 2);
+
+    // "Salva foto su disco" writes it at its own size too.
+    fx->rec->fileAnswers.enqueue(fx->path("copia.jpg"));
+    click("btnSalvaFoto");
+    QCOMPARE(fx->readFile("copia.jpg"), big);
+    QCOMPARE(messages().size(), 2);
 }
 
 void TestBolletta::failedPhotographFileKeepsThePicture()

@@ -319,7 +319,7 @@ void TestCardLayouts::yearlyArchiveOfBigCards()
             c.setText("Nome", QStringLiteral(" Progetto %1 ").arg(k + 1));
             c.setText("Svolgere", QString(12000, QLatin1Char('s')));
             c.setFlag(l.at("Terminato"), k == 1);
-            int pos = 0;
+            qint64 pos = 0;
             QVERIFY(f.append(c, &pos));
             QCOMPARE(pos, k + 1);
         }

@@ -363,6 +363,9 @@ void TestDiskFullWindows::billPhotographNotWritten()
     const auto field = [&](const QString &name) { return w->findChild<QWidget *>("txt" + name); };
     if (update) {
         TestSupport::click(w->findChild<QWidget *>("cmdPrimo"));
+        // A photograph the user leaves as it is is not written again: the user clears it, so
+        // that the card's photograph file has to be written.
+        TestSupport::click(w->findChild<QWidget *>("btnCancFoto"));
     } else {
         TestSupport::click(w->findChild<QWidget *>(a->newCard));
         for (const auto &f : a->fields)

@@ -77,7 +77,7 @@ int main(int argc, char **argv)
     if (args.at(1) == QLatin1String("write") && args.size() == 5) {
         const int worker = args.at(3).toInt();
         const int operations = args.at(4).toInt();
-        QMap<int, QString> mine;  // position → the tag last written there
+        QMap<qint64, QString> mine;  // position → the tag last written there
         QRandomGenerator gen(quint32(worker) * 7919u + 1u);
         int cards = 0;
         for (int op = 0; op < operations; ++op) {
@@ -86,7 +86,7 @@ int main(int argc, char **argv)
                 return fail(QStringLiteral("open for writing: ") + f.errorString());
             if (op % 3 == 2 && !mine.isEmpty()) {
                 // Rewrites one of its cards with the next generation of its tag.
-                const int pos = mine.keys().at(int(gen.bounded(mine.size())));
+                const qint64 pos = mine.keys().at(int(gen.bounded(mine.size())));
                 Card c(Contatto::layout());
                 if (!f.read(pos - 1, c))
                     return fail(QStringLiteral("read: ") + f.errorString());
@@ -99,7 +99,7 @@ int main(int argc, char **argv)
                 mine[pos] = tag;
             } else {
                 const QString tag = QStringLiteral("%1-%2-0").arg(worker).arg(cards++);
-                int pos = 0;
+                qint64 pos = 0;
                 if (!f.append(tagged(tag), &pos))
                     return fail(QStringLiteral("append: ") + f.errorString());
                 if (mine.contains(pos))

@@ -193,7 +193,7 @@ void TestArchiveFaults::damagedFile()
     {
         ArchiveFile f(l, ArchiveFile::locate(t.file));
         QVERIFY(f.open());
-        int pos = 0;
+        qint64 pos = 0;
         QVERIFY(f.append(sample(l, 9), &pos));
         QCOMPARE(pos, whole + 1);
         Card c(l);
@@ -302,7 +302,7 @@ void TestArchiveFaults::failedWrite()
     const Card card = sample(l, 7);
     const bool append = operation == "append";
     bool ok = true;
-    int pos = -1;
+    qint64 pos = -1;
     QString error;
     {
         ArchiveFile f(l, ArchiveFile::locate(t.file));

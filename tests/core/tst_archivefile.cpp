@@ -4,6 +4,7 @@
 #include "support/FileFaults.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <memory>
 
@@ -29,6 +30,8 @@ private slots:
     void unreachableArchive_data();
     void unreachableArchive();
     void readersShareWritersDoNot();
+    void countsPastTwoBillionCards_data();
+    void countsPastTwoBillionCards();
 };
 
 void TestArchiveFile::contactLayout()
@@ -71,7 +74,7 @@ void TestArchiveFile::appendReadUpdate()
     for (int i = 0; i < 3; ++i) {
         Card c(Contatto::layout());
         c.setText("Cliente", QStringLiteral("Cliente %1").arg(i));
-        int pos = 0;
+        qint64 pos = 0;
         QVERIFY(f.append(c, &pos));
         QCOMPARE(pos, i + 1);
     }
@@ -128,7 +131,7 @@ void TestArchiveFile::damagedFile()
     QVERIFY(f.read(0, c));
     QCOMPARE(c.text("Cliente"), QString(50, QLatin1Char('A')));
     QVERIFY(!c.flag(c.layout().at("Ricontatta")).has_value());
-    int pos = 0;
+    qint64 pos = 0;
     QVERIFY(f.append(Card(Contatto::layout()), &pos));
     QCOMPARE(pos, 2);
     f.close();
@@ -218,7 +221,7 @@ void TestArchiveFile::exclusiveLock()
         QVERIFY(first.append(Card(Contatto::layout())));
         first.close();
         QVERIFY(second.open());
-        int pos = 0;
+        qint64 pos = 0;
         QVERIFY(second.append(Card(Contatto::layout()), &pos));
         QCOMPARE(pos, 2);
     }
@@ -241,7 +244,7 @@ void TestArchiveFile::appendAtTrueEnd()
     raw.close();
     Card mine(Contatto::layout());
     mine.setText("Cliente", "Mio");
-    int pos = 0;
+    qint64 pos = 0;
     QVERIFY(f.append(mine, &pos));
     QCOMPARE(pos, 2);
     f.close();
@@ -277,7 +280,7 @@ void TestArchiveFile::readModeRefusesWrites()
     other.setText("Cliente", "Altro");
     QVERIFY(!f.update(0, other));
     QVERIFY(!f.errorString().isEmpty());
-    int pos = 0;
+    qint64 pos = 0;
     QVERIFY(!f.append(other, &pos));
     QCOMPARE(pos, 0);
     f.close();
@@ -384,6 +387,75 @@ void TestArchiveFile::readersShareWritersDoNot()
         QCOMPARE(reader1.count(), 1);
     }
     ArchiveFile::setLockWaitMs(wait);
+}
+
+// Archives of more than 2^31 cards, as sparse files (the hole between the first cards and the
+// last takes no room on the disk): the count, reads and updates at the far end, and an append
+// that goes after the last card, not over an early one.
+void TestArchiveFile::countsPastTwoBillionCards_data()
+{
+    QTest::addColumn<qint64>("cards");
+    QTest::newRow("2^31 - 1") << (qint64(1) << 31) - 1;
+    QTest::newRow("2^31") << (qint64(1) << 31);
+    QTest::newRow("2^31 + 5") << (qint64(1) << 31) + 5;
+    QTest::newRow("2^32 + 1") << (qint64(1) << 32) + 1;
+    QTest::newRow("2^33 + 7") << (qint64(1) << 33) + 7;
+}
+
+void TestArchiveFile::countsPastTwoBillionCards()
+{
+    QFETCH(qint64, cards);
+    Fixture fx;
+    const CardLayout l(QStringLiteral("TProvaGrande"), {{"txtNome", SlotKind::Text, 12}});
+    const auto card = [&](const QString &name) {
+        Card c(l);
+        c.setText("Nome", name);
+        return c;
+    };
+    const QString path = fx.path("Grande.pro");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(card("primo").bytes() + card("secondo").bytes()), 2 * l.size());
+        // The last card, and half a card after it, which is not counted.
+        QVERIFY(f.seek((cards - 1) * l.size()));
+        QCOMPARE(f.write(card("ultimo").bytes() + QByteArray(l.size() / 2, 'x')), l.size() + l.size() / 2);
+    }
+    ArchiveFile a(l, path);
+    QVERIFY(a.open());
+    QCOMPARE(a.count(), cards);
+    Card c(l);
+    QVERIFY(a.read(cards - 1, c));
+    QCOMPARE(c.view().text("Nome"), QString("ultimo"));
+    QVERIFY(!a.read(cards, c));
+    QVERIFY(a.update(cards - 1, card("rifatto")));
+
+    qint64 position = 0;
+    QVERIFY(a.append(card("nuovo"), &position));
+    QCOMPARE(position, cards + 1);
+    QCOMPARE(a.count(), cards + 1);
+    a.close();
+
+    QCOMPARE(QFileInfo(path).size(), (cards + 1) * l.size());
+    QVERIFY(a.open(ArchiveFile::Read));
+    QVERIFY(a.read(cards, c));
+    QCOMPARE(c.view().text("Nome"), QString("nuovo"));
+    QVERIFY(a.read(cards - 1, c));
+    QCOMPARE(c.view().text("Nome"), QString("rifatto"));
+    // The first cards are as they were.
+    QVERIFY(a.read(0, c));
+    QCOMPARE(c.view().text("Nome"), QString("primo"));
+    QVERIFY(a.read(1, c));
+    QCOMPARE(c.view().text("Nome"), QString("secondo"));
+    // A scan counts from 0 upwards with 64-bit positions: its first chunk is as stored.
+    QList<qint64> seen;
+    QVERIFY(a.scan([&](const CardView &v, qint64 p) {
+        seen.append(p);
+        if (p == 1)
+            return v.text("Nome") != QLatin1String("secondo");
+        return true;
+    }));
+    QCOMPARE(seen, QList<qint64>({0, 1}));
 }
 
 QTEST_GUILESS_MAIN(TestArchiveFile)

@@ -2,6 +2,7 @@
 #include "core/ImageFile.h"
 #include "support/CoreFixture.h"
 #include "support/FileFaults.h"
+#include "support/LargeJpeg.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -42,6 +43,8 @@ private slots:
     void unreadable();
     void emptyPictureIsNotWritten();
     void fullDiskKeepsTheOldFile();
+    void largePictures_data();
+    void largePictures();
 };
 
 void TestImageFile::writesJpegAndReadsItBack()
@@ -115,6 +118,36 @@ void TestImageFile::fullDiskKeepsTheOldFile()
         QVERIFY(!ImageFile::writeJpeg(picture(QSize(400, 300), Qt::blue), f.path(QStringLiteral("3.jpg"))));
     }
     QCOMPARE(f.readFile(QStringLiteral("3.jpg")), old);
+}
+
+// Photographs and scans beyond Qt's own limit of 128 MB a picture are read; read for a bound,
+// they come reduced to fit it, keeping their proportions (either way round).
+void TestImageFile::largePictures_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("bound");
+    QTest::addColumn<QSize>("read");
+    QTest::newRow("48 megapixels, whole") << QSize(8000, 6000) << QSize() << QSize(8000, 6000);
+    QTest::newRow("48 megapixels, for a screen") << QSize(8000, 6000) << QSize(1366, 768) << QSize(1366, 1024);
+    QTest::newRow("A4 at 600 dpi, for a box") << QSize(4960, 7016) << QSize(366, 274) << QSize(258, 366);
+    QTest::newRow("small, for a screen") << QSize(640, 480) << QSize(1366, 768) << QSize(640, 480);
+}
+
+void TestImageFile::largePictures()
+{
+    QFETCH(QSize, size);
+    QFETCH(QSize, bound);
+    QFETCH(QSize, read);
+    Folder f;
+    const QByteArray bytes = LargeJpeg::make(size);
+    QVERIFY(ImageFile::isJpeg(bytes));
+    f.writeFile(QStringLiteral("grande.jpg"), bytes);
+    for (const QImage &img : {ImageFile::read(f.path(QStringLiteral("grande.jpg")), bound),
+                              ImageFile::fromBytes(bytes, bound)}) {
+        QCOMPARE(img.size(), read);
+        QVERIFY(near(img.pixelColor(read.width() / 2, read.height() / 2), QColor(128, 128, 128)));
+    }
+    QVERIFY(!ImageFile::isJpeg(encoded(picture(QSize(8, 8), Qt::red), "PNG")));
 }
 
 QTEST_GUILESS_MAIN(TestImageFile)

@@ -1,5 +1,6 @@
 // The list-window pattern and its archive: a list that cannot read its archive says so when it is
-// shown and stays silent when it is built while the program starts; a read-only archive lists.
+// shown and stays silent when it is built while the program starts; a read-only archive lists; an
+// archive of more cards than a list can hold is refused as an access failure.
 #include "core/ArchiveFile.h"
 #include "core/ListLine.h"
 #include "patterns/ListWindow.h"
@@ -64,6 +65,7 @@ private slots:
     void shownListTellsTheFailure();
     void listBuiltAtStartIsSilent();
     void readOnlyArchiveLists();
+    void moreCardsThanAListHolds();
 };
 
 void TestListAccess::shownListTellsTheFailure()
@@ -118,6 +120,25 @@ void TestListAccess::readOnlyArchiveLists()
     QCOMPARE(rows(atStart), 3);
     QVERIFY(fx.rec->messages.isEmpty());
     QCOMPARE(fx.readFile(QStringLiteral("Prova.pro")), before);
+}
+
+void TestListAccess::moreCardsThanAListHolds()
+{
+    // A sparse file of one card more than a window's positions reach: its positions would wrap
+    // round, so the list is refused rather than filled with wrong ones.
+    Fixture fx;
+    writeArchive(fx, {QStringLiteral("Uno")});
+    {
+        QFile f(fx.path(QStringLiteral("Prova.pro")));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize((ArchiveFile::MaxShown + 1) * prova().size()));
+    }
+    ListWindow w(provaTable(ListTable::Fill::OnShow));
+    w.show();
+    QCOMPARE(rows(w), 0);
+    QCOMPARE(fx.rec->messages.size(), 1);
+    QCOMPARE(fx.rec->messages.first().kind, MsgKind::Plain);
+    QCOMPARE(fx.rec->messages.first().text, kAccess);
 }
 
 QTEST_MAIN(TestListAccess)

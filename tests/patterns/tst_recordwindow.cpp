@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -174,6 +175,8 @@ private slots:
     void blankLabelIsAnAccessFailure();
     void memoAndHiddenField();
     void cardShownHook();
+    void positionsTheWindowCannotHold_data();
+    void positionsTheWindowCannotHold();
 };
 
 void TestRecordWindow::builtFromTables()
@@ -341,6 +344,75 @@ void TestRecordWindow::cardShownHook()
     QCOMPARE(pos(), QString("3"));
     QCOMPARE(w->shownPositions.last(), 3);
     QCOMPARE(w->archiveClosed.last(), true);
+}
+
+// An archive of as many cards as the window's position can hold, or more (sparse files, as a
+// damaged or foreign file may be): the last card is shown where the position holds it; a position
+// past it is refused with the access message, never wrapped round to another card, and a new
+// card that would get such a position is not written.
+void TestRecordWindow::positionsTheWindowCannotHold_data()
+{
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QString>("last");      // the position the last arrow shows; empty: refused
+    QTest::addColumn<QString>("appended");  // the position a new card gets; empty: refused
+    const qint64 most = ArchiveFile::MaxShown;
+    QTest::newRow("one short of the most") << most - 1 << "2147483646" << "2147483647";
+    QTest::newRow("the most") << most << "2147483647" << "";
+    QTest::newRow("one more") << most + 1 << "" << "";
+    QTest::newRow("past 2^32") << (qint64(1) << 32) + 2 << "" << "";
+}
+
+void TestRecordWindow::positionsTheWindowCannotHold()
+{
+    QFETCH(qint64, count);
+    QFETCH(QString, last);
+    QFETCH(QString, appended);
+    const qint64 size = prova().size();
+    {
+        QFile f(fx->path("2025.prv"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(cards({"Primo"})), size);
+        QVERIFY(f.seek((count - 1) * size));
+        QCOMPARE(f.write(cards({"Ultimo"})), size);
+    }
+    setFile("2025.prv");
+    click("cmdPrimo");
+    QCOMPARE(pos(), QString("1"));
+    QVERIFY(fx->rec->messages.isEmpty());
+
+    click("cmdUltimo");
+    if (last.isEmpty()) {
+        QCOMPARE(fx->rec->messages.size(), 1);
+        QCOMPARE(fx->rec->lastMessage().kind, MsgKind::Error);
+        QCOMPARE(fx->rec->lastMessage().text, kAccess);
+        QCOMPARE(pos(), QString("1"));
+        QCOMPARE(get<QLineEdit>("txtNome")->text(), QString("Primo"));
+    } else {
+        QVERIFY(fx->rec->messages.isEmpty());
+        QCOMPARE(pos(), last);
+        QCOMPARE(get<QLineEdit>("txtNome")->text(), QString("Ultimo"));
+    }
+
+    fx->rec->clear();
+    click("btnNuovo");
+    type("txtNome", "Nuovo");
+    click("btnSalva");
+    QCOMPARE(fx->rec->messages.size(), 1);
+    if (appended.isEmpty()) {
+        QCOMPARE(fx->rec->lastMessage().kind, MsgKind::Error);
+        QCOMPARE(fx->rec->lastMessage().text, kAccess);
+        QCOMPARE(pos(), QString());
+        QCOMPARE(QFileInfo(fx->path("2025.prv")).size(), count * size);
+    } else {
+        QCOMPARE(fx->rec->lastMessage().text, kSaved);
+        QCOMPARE(pos(), appended);
+        QCOMPARE(QFileInfo(fx->path("2025.prv")).size(), (count + 1) * size);
+    }
+    // The first card is as it was.
+    QFile f(fx->path("2025.prv"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray first = f.read(size);
+    QCOMPARE(CardView(&prova(), first.constData()).text("Nome"), QString("Primo"));
 }
 
 QTEST_MAIN(TestRecordWindow)
