@@ -39,6 +39,10 @@ const QString kAllFiles = QStringLiteral("Tutti i file (*.*)");
 const QString kPathTooLong = QStringLiteral(
     "Attenzione: il percorso del file scelto supera i 250 caratteri e non può essere allegato.");
 
+const QString kPathNotStorable = QStringLiteral(
+    "Attenzione: il percorso del file scelto contiene caratteri che l'archivio non può registrare e non può "
+    "essere allegato.");
+
 QString name2(const char *stem, int n) { return QString::fromLatin1(stem) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text)
@@ -50,6 +54,19 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text)
 }  // namespace
 
 QString TfrmAllegaCartella::pathTooLongText() { return kPathTooLong; }
+QString TfrmAllegaCartella::pathNotStorableText() { return kPathNotStorable; }
+
+QString TfrmAllegaCartella::pathRefusal(const QString &path)
+{
+    // A path longer than the card's slot would be stored cut; one with a character outside the
+    // code page would be stored with "?" in its place: either would point nowhere.
+    if (path.size() > kSlotLength)
+        return kPathTooLong;
+    for (const QChar c : path)
+        if (!Text::inWin1252(c))
+            return kPathNotStorable;
+    return {};
+}
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent) : Showing<QDialog>(parent)
 {
@@ -182,9 +199,8 @@ void TfrmAllegaCartella::sfoglia(int n)
     }
     if (path.isEmpty())
         return;  // cancelled: the field keeps its value
-    // A path longer than the card's slot would be stored cut, pointing nowhere: refuse it.
-    if (path.size() > kSlotLength) {
-        Platform::warning(this, kPathTooLong);
+    if (const QString refusal = pathRefusal(path); !refusal.isEmpty()) {
+        Platform::warning(this, refusal);
         return;
     }
     file->setText(path);

@@ -22,6 +22,12 @@ public:
     static constexpr int kSlotLength = 250;
     // The warning that refuses a chosen path longer than that.
     static QString pathTooLongText();
+    // The warning that refuses a chosen path holding a character that the card's code page
+    // (Windows-1252) has not: stored, it would point nowhere.
+    static QString pathNotStorableText();
+    // Why a chosen path cannot go into a card (one of the two warnings above), or an empty text
+    // when it can. Every place where a chosen file's path goes into a card asks it.
+    static QString pathRefusal(const QString &path);
 
     QLabel *lblRigo01 = nullptr, *lblRigo02 = nullptr, *lblRigo03 = nullptr;
     QFrame *shpFile01 = nullptr, *shpFile02 = nullptr, *shpFile03 = nullptr;

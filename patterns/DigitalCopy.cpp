@@ -85,9 +85,9 @@ void DigitalCopy::btnSfogliaClick()
     }
     if (path.isEmpty())
         return;  // cancelled: the field keeps its value
-    // A path longer than the card's slot would be stored cut, pointing nowhere: refuse it.
-    if (path.size() > kSlotLength) {
-        Platform::warning(window(), TfrmAllegaCartella::pathTooLongText());
+    // A path the card cannot keep as it is would point nowhere once stored: refuse it.
+    if (const QString refusal = TfrmAllegaCartella::pathRefusal(path); !refusal.isEmpty()) {
+        Platform::warning(window(), refusal);
         return;
     }
     txtCopia->setText(path);

@@ -5,8 +5,9 @@
 //
 //  - the path is only chosen in the open-file dialog: "Sfoglia..." and any key in the field
 //    (Enter included) run it; a chosen file's full path fills the field, a cancel leaves it as
-//    it was, a dialog that fails empties it. A path longer than the card's slot is refused
-//    with the attachments dialog's warning, and the field keeps its value;
+//    it was, a dialog that fails empties it. A path longer than the card's slot, or holding
+//    a character outside the card's code page, is refused with the attachments dialog's
+//    warning (TfrmAllegaCartella::pathRefusal), and the field keeps its value;
 //  - Backspace or Delete in the field, and the clear icon, empty it;
 //  - "Apri" hands the path, in double quotes, to the opener; it is enabled exactly while the
 //    field holds a path, whoever wrote it there.

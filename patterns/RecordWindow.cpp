@@ -12,6 +12,7 @@
 #include "patterns/RecordBuilder.h"
 #include "patterns/RecordParts.h"
 #include "platform/WindowRegistry.h"
+#include "widgets/AmountField.h"
 #include "widgets/BoxedLook.h"
 #include "widgets/CardBinding.h"
 #include "widgets/ClickImage.h"
@@ -99,9 +100,12 @@ void RecordWindow::installRules()
     const CardLayout &l = *m_cfg.layout;
 
     // Typing limits: every edit and combo edit of the card up to its slot, unless told otherwise.
+    // An amount field's typing also stops where its settled text would no longer fit its slot.
     for (const CardField &f : l.fields())
-        if (QWidget *w = component(f.component))
+        if (QWidget *w = component(f.component)) {
             CardBinding::limitTyping(w, CardBinding::slotLimit(f));
+            AmountField::fitSlot(qobject_cast<QLineEdit *>(w), CardBinding::slotLimit(f));
+        }
     for (const RecordConfig::Limit &lim : m_cfg.typingLimits)
         if (QWidget *w = component(lim.component))
             CardBinding::limitTyping(w, lim.limit);
@@ -328,6 +332,10 @@ void RecordWindow::cmdSalvaClick()
     }
     if (!beforeSave())
         return;
+    // The amounts edited since the card was shown are stored as their fields show them once
+    // left, also when "Salva" is clicked while one is still being typed (the click does not take
+    // the focus); the others are stored as they were loaded.
+    AmountField::settleAll(this);
 
     const CardLayout &l = *m_cfg.layout;
     Card card(l);

@@ -122,11 +122,20 @@ QString DesktopServices::openFileName(QWidget *parent, const QString &title, con
 }
 
 QString DesktopServices::saveFileName(QWidget *parent, const QString &title, const QString &filter,
-                                      const QString &suggested, bool *failed)
+                                      const QString &suggested, bool *failed, const QString &defaultSuffix)
 {
     if (failed)
         *failed = false;
-    return QFileDialog::getSaveFileName(parent, title, suggested, qtFileFilter(filter));
+    // The dialog itself, rather than QFileDialog::getSaveFileName, which has no default suffix:
+    // with one, the dialog completes a name typed without it before asking whether to replace
+    // an existing file.
+    QFileDialog dialog(parent, title, suggested, qtFileFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 bool DesktopServices::openWithDefault(const QString &target)

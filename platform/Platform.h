@@ -48,8 +48,11 @@ public:
     // `failed` is set when the dialog itself could not run.
     virtual QString openFileName(QWidget *parent, const QString &title, const QString &filter,
                                  bool *failed = nullptr) = 0;
+    // A save dialog given a `defaultSuffix` ("jpg") adds it to a name typed without one before it
+    // checks the name, so that its question before replacing a file sees the final name.
     virtual QString saveFileName(QWidget *parent, const QString &title, const QString &filter,
-                                 const QString &suggested, bool *failed = nullptr) = 0;
+                                 const QString &suggested, bool *failed = nullptr,
+                                 const QString &defaultSuffix = QString()) = 0;
 
     // Hands `target` (a path, a web address or a mailto link, already without the caller's
     // quotes) to the system's opener as one argument. Returns whether the opener could be
@@ -80,7 +83,7 @@ public:
     QString openFileName(QWidget *parent, const QString &title, const QString &filter,
                          bool *failed) override;
     QString saveFileName(QWidget *parent, const QString &title, const QString &filter,
-                         const QString &suggested, bool *failed) override;
+                         const QString &suggested, bool *failed, const QString &defaultSuffix) override;
     bool openWithDefault(const QString &target) override;
     QDateTime now() override;
     QString programDir() override;

@@ -2,6 +2,7 @@
 
 #include "core/Report.h"
 
+#include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
 
@@ -91,10 +92,15 @@ QString Recorder::fileAnswer(bool *failed)
 }
 
 QString Recorder::saveFileName(QWidget *, const QString &t, const QString &f, const QString &suggested,
-                               bool *failed)
+                               bool *failed, const QString &defaultSuffix)
 {
-    fileDialogs.append({true, t, f, suggested});
-    return fileAnswer(failed);
+    fileDialogs.append({true, t, f, suggested, defaultSuffix});
+    // The name as the dialog hands it back: a file name typed without any point gets the
+    // default suffix, as the desktop's dialog adds it.
+    QString chosen = fileAnswer(failed);
+    if (!chosen.isEmpty() && !defaultSuffix.isEmpty() && !QFileInfo(chosen).fileName().contains(QLatin1Char('.')))
+        chosen += QLatin1Char('.') + defaultSuffix;
+    return chosen;
 }
 
 bool Recorder::openWithDefault(const QString &target)

@@ -36,6 +36,7 @@ public:
         QString title;
         QString filter;
         QString suggested;  // the proposed name of a save dialog
+        QString defaultSuffix;  // the suffix a save dialog adds to a name typed without one
     };
     QList<FileDialog> fileDialogs;
     int terminations = 0;           // how many times the program was asked to end
@@ -74,7 +75,7 @@ public:
     QString openFileName(QWidget *parent, const QString &title, const QString &filter,
                          bool *failed) override;
     QString saveFileName(QWidget *parent, const QString &title, const QString &filter,
-                         const QString &suggested, bool *failed) override;
+                         const QString &suggested, bool *failed, const QString &defaultSuffix) override;
     bool openWithDefault(const QString &target) override;
     QDateTime now() override { return clock; }
     QString programDir() override { return folder; }

@@ -1,6 +1,7 @@
 #include "widgets/AmountField.h"
 
 #include "core/Amount.h"
+#include "widgets/FieldRules.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -13,14 +14,28 @@ namespace {
 // method) passes through the validator, and the edit takes back a change that turns a typable
 // text into one that is not. Texts set by the program are not checked, and once the text is not
 // typable (a stored value loaded as it is) the edit refuses nothing, so it can be corrected.
+// Where the field stands for a card slot, a typable text must also settle into the slot.
 class TypableText : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit TypableText(QObject *parent) : QValidator(parent) { setObjectName(QStringLiteral("amountRule")); }
     State validate(QString &input, int &) const override
     {
-        return Amount::isTypable(input) ? Acceptable : Invalid;
+        if (!Amount::isTypable(input))
+            return Invalid;
+        return m_slot <= 0 || Amount::leave(input).size() <= m_slot ? Acceptable : Invalid;
     }
+    void setSlot(int slot) { m_slot = slot; }
+
+private:
+    int m_slot = 0;
 };
+
+TypableText *ruleOf(QLineEdit *field)
+{
+    auto *v = field ? field->findChild<QValidator *>(QStringLiteral("amountRule"), Qt::FindDirectChildrenOnly)
+                    : nullptr;
+    return dynamic_cast<TypableText *>(v);
+}
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -34,11 +49,29 @@ void AmountField::install(QLineEdit *field, Enter enter)
         return;
     field->setValidator(new TypableText(field));
     field->installEventFilter(new AmountField(field, enter));
+    FieldRules::selectOnFocus(field);
+}
+
+void AmountField::fitSlot(QLineEdit *field, int slot)
+{
+    if (TypableText *rule = ruleOf(field))
+        rule->setSlot(slot);
+}
+
+void AmountField::settleAll(QWidget *window)
+{
+    if (!window)
+        return;
+    for (QLineEdit *e : window->findChildren<QLineEdit *>())
+        if (ruleOf(e))
+            settle(e);
 }
 
 void AmountField::settle(QLineEdit *field)
 {
-    if (!field)
+    // A text the user has not edited since the program set it is kept as it is: setText clears
+    // the edit's modified state, every change by the user sets it.
+    if (!field || !field->isModified())
         return;
     const QString text = field->text();
     const QString left = Amount::leave(text);

@@ -1,6 +1,7 @@
 #include "widgets/FieldRules.h"
 
 #include "core/TextRules.h"
+#include "widgets/CardBinding.h"
 #include "widgets/MemoLayout.h"
 
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -89,6 +91,57 @@ public:
 
 private:
     bool m_paste;
+};
+
+// Selects the whole text when the focus arrives (see selectOnFocus).
+class SelectOnFocus : public QObject {
+public:
+    explicit SelectOnFocus(QLineEdit *field) : QObject(field), m_field(field) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            switch (static_cast<QFocusEvent *>(e)->reason()) {
+            case Qt::MouseFocusReason:
+                // The press that follows places the cursor; the release selects.
+                m_clicked = true;
+                break;
+            case Qt::ActiveWindowFocusReason:
+            case Qt::PopupFocusReason:
+                break;
+            default:
+                m_field->selectAll();
+                break;
+            }
+            break;
+        case QEvent::FocusOut:
+            m_clicked = false;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (m_clicked && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+                m_clicked = false;
+                if (!m_field->hasSelectedText())
+                    m_field->selectAll();
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit *m_field;
+    bool m_clicked = false;
+};
+
+// Digits alone, the empty text included.
+class DigitsValidator : public QRegularExpressionValidator {
+public:
+    explicit DigitsValidator(QObject *parent)
+        : QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), parent)
+    {
+    }
 };
 
 QString apply(const QString &s, int rules)
@@ -224,6 +277,25 @@ void enterChain(const QList<QWidget *> &chain, bool closed)
 void digitsOnly(QWidget *field)
 {
     installKeyFilter(field, new DigitsFilter(field));
+    auto *e = qobject_cast<QLineEdit *>(keyTarget(field));
+    if (!e)
+        return;
+    // The validator judges what the keys cannot: a paste from the context menu, a drop, an input
+    // method's text. A typing limit set before is taken off and put back around it, so that it
+    // keeps cutting what is brought in to the room left.
+    const int limit = CardBinding::typingLimit(e);
+    if (limit > 0)
+        CardBinding::limitTyping(e, 0);
+    e->setValidator(new DigitsValidator(e));
+    if (limit > 0)
+        CardBinding::limitTyping(e, limit);
+    selectOnFocus(e);
+}
+
+void selectOnFocus(QLineEdit *field)
+{
+    if (field)
+        field->installEventFilter(new SelectOnFocus(field));
 }
 
 void chooserField(QLineEdit *field, std::function<void()> choose)
@@ -272,9 +344,9 @@ void yearOnly(QLineEdit *field)
     // The keys: digits, the editing keys of digitsOnly and the paste shortcut, whose text the
     // validator judges (as it judges a paste from the context menu or a drop).
     field->setMaxLength(4);
-    static const QRegularExpression digits(QStringLiteral("[0-9]*"));
-    field->setValidator(new QRegularExpressionValidator(digits, field));
+    field->setValidator(new DigitsValidator(field));
     field->installEventFilter(new DigitsFilter(field, true));
+    selectOnFocus(field);
 }
 
 void onKeyRelease(QWidget *field, int rules)

@@ -25,13 +25,25 @@ bool hasEnterRule(const QWidget *w);
 void enterChain(const QList<QWidget *> &chain, bool closed = true);
 
 // Lets through the digits 0-9, Backspace, Delete, the left and right arrows (and Enter, for the
-// chain); swallows every other key, Tab, Home and End included.
+// chain); swallows every other key, Tab, Home and End included. Text that arrives another way (the
+// context menu's paste, a drop, an input method) is refused whole unless it is digits alone; the
+// field's typing limit, if it has one, stays in force. A field holding a value selects it whole
+// when the focus arrives (selectOnFocus).
 void digitsOnly(QWidget *field);
 
 // The four-digit year field (year windows, the deadlines' start panel, the payments summary):
 // at most four characters, and digits only whether typed or pasted. A paste holding anything but
-// digits is refused whole; the keys are those of digitsOnly, plus the paste shortcut.
+// digits is refused whole; the keys are those of digitsOnly, plus the paste shortcut. The year
+// is selected whole when the focus arrives (selectOnFocus).
 void yearOnly(QLineEdit *field);
+
+// Focus arriving in the field by a click, Tab, Shift+Tab, an Enter chain or the program selects
+// its whole text, so that the first key typed replaces the value instead of adding to it. A click
+// selects when the button is released, unless the press dragged a selection of its own; a further
+// click in the focused field places the cursor, and the arrows move it as ever. Focus coming back
+// with the window's activation or from a popup menu leaves the text as it was.
+// (The fields that hold a value from the start: the amounts, the digit fields.)
+void selectOnFocus(QLineEdit *field);
 
 // A read-only field filled by choosing (a date from the picker, a file from the file dialog):
 // Backspace and Delete empty it; Tab, Shift+Tab and a modifier pressed alone pass, so the

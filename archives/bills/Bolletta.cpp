@@ -333,10 +333,6 @@ bool TfrmBolletta::beforeSave()
         focusField(paid);
         return false;
     }
-    // The amount is written by the amount rule, also when "Salva" is clicked without leaving the
-    // field.
-    auto *amount = findChild<QLineEdit *>(QStringLiteral("txtImporto"));
-    amount->setText(Amount::leave(amount->text()));
     return true;
 }
 

@@ -89,7 +89,10 @@ std::optional<Photo> pickPicture(QWidget *owner)
 
 bool saveAs(QWidget *owner, const QImage &image, const QByteArray &file)
 {
-    QString chosen = Platform::services().saveFileName(owner, saveTitle(), saveFilter(), proposedName());
+    // The dialog completes a bare name with ".jpg" itself, so that it asks before replacing
+    // the file that will really be written.
+    QString chosen = Platform::services().saveFileName(owner, saveTitle(), saveFilter(), proposedName(), nullptr,
+                                                       QStringLiteral("jpg"));
     if (chosen.isEmpty())
         return true;
     if (QFileInfo(chosen).suffix().isEmpty())

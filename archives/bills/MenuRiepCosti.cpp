@@ -146,6 +146,11 @@ void TfrmMenuRiepCosti::buildWindow()
 
     lblAttendere = named(panel, "lblAttendere", QStringLiteral("Caricamento riepilogo in corso. Attendere..."));
     Look::textColour(lblAttendere, Look::darkCyan());
+    // The line keeps its room while hidden: it shows as the button goes down, and nothing may
+    // move under the pointer before the button comes up, or the click would be lost.
+    QSizePolicy keepRoom = lblAttendere->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    lblAttendere->setSizePolicy(keepRoom);
     lblAttendere->hide();
     v->addWidget(lblAttendere);
 

@@ -669,9 +669,6 @@ bool TfrmScadenzario::beforeSave()
         focusField(component(QStringLiteral("txtGiorno")));
         return false;
     }
-    // The amount as the field would hold it once left: a text typed and saved without leaving
-    // the field is stored by the same rule.
-    AmountField::settle(costo);
     return true;
 }
 

@@ -240,15 +240,6 @@ void TfrmRegistro::FormCreate()
     setupRecord(registroConfig());
 }
 
-// The amounts are stored as their field shows them once left, also when "Salva" is clicked
-// while one of them is still being typed: the click does not take the focus from it.
-bool TfrmRegistro::beforeSave()
-{
-    for (const char *name : kAmounts)
-        AmountField::settle(findChild<QLineEdit *>(QString::fromLatin1(name)));
-    return true;
-}
-
 // --- the events window's own commands ------------------------------------------------------
 
 void TfrmRegistro::cmdTrovaClick()

@@ -17,9 +17,6 @@ public slots:
     void impContatto02Click();
     void btnIbanClick();
 
-protected:
-    bool beforeSave() override;
-
 private:
     void FormCreate();
 };

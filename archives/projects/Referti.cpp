@@ -298,19 +298,6 @@ void TfrmReferti::chooseSection(int n)
     focusField(m_pages.at(n - 1).first);
 }
 
-bool TfrmReferti::beforeSave()
-{
-    // The amount rule, as leaving the field applies it, also when the focus never left it (the
-    // toolbar takes no focus): what is saved is what the field shows once left.
-    for (const char *name : {"txtCostoPrev", "txtTotCosti"}) {
-        auto *e = findChild<QLineEdit *>(QString::fromLatin1(name));
-        const QString left = Amount::leave(e->text());
-        if (left != e->text())
-            e->setText(left);
-    }
-    return true;
-}
-
 // --- the projects window's own commands ------------------------------------------------------
 
 void TfrmReferti::cmdTrovaClick()

@@ -34,7 +34,6 @@ protected:
     void blankCard() override { selectSection(1); }
     void cardDuplicated() override { selectSection(1); }
     void requiredMissing(QWidget *) override { selectSection(1); }
-    bool beforeSave() override;
 
 private:
     struct Page {

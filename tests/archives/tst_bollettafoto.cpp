@@ -166,6 +166,9 @@ void TestBollettaFoto::saveToFile()
     QCOMPARE(dialog.title, QString("Selezionare la cartella in cui si desidera salvare il file Jpeg."));
     QCOMPARE(dialog.filter, QString("File Jpeg (*.jpg)"));
     QCOMPARE(dialog.suggested, QString("Foto.jpg"));
+    // The dialog completes a bare name itself, so that it asks before replacing the file that is
+    // really written.
+    QCOMPARE(dialog.defaultSuffix, QString("jpg"));
     QVERIFY(fx->readFile(written).startsWith("\xFF\xD8\xFF"));
     QVERIFY(looksLike(ImageFile::read(fx->path(written)), QSize(160, 120), QColor(200, 40, 40)));
     QVERIFY(fx->rec->messages.isEmpty());

@@ -478,8 +478,8 @@ void TestRegistro::amountsAtSave()
     QCOMPARE(stored(file(), 0, "Anticipo"), QString("3,00"));
     QCOMPARE(text("txtQuota"), QString("1,0001"));
 
-    // A stored value that is not a number (a damaged card) is saved as the field shows it once
-    // left.
+    // A stored value that is not a number (a card written by other means) is saved as it was
+    // loaded while the user does not edit it.
     Card damaged = eventCard({{"Titolo", "Vecchio"}, {"DataInizio", "01/01/2020"}, {"DataSca", "01/01/2020"},
                           {"Posti", "3"}, {"Quota", "dieci euro"}, {"Anticipo", "5.5"}});
     writeEvents(*fx, {damaged});
@@ -487,7 +487,14 @@ void TestRegistro::amountsAtSave()
     QCOMPARE(text("txtQuota"), QString("dieci euro"));
     click("cmdSalva");
     QCOMPARE(messages().last().text, kUpdated);
-    QCOMPARE(stored(file(), 0, "Quota"), QString("0,00"));
+    QCOMPARE(stored(file(), 0, "Quota"), QString("dieci euro"));
+    QCOMPARE(stored(file(), 0, "Anticipo"), QString("5.5"));
+    // Once edited, the rule settles it.
+    edit("txtAnticipo")->setFocus();
+    edit("txtAnticipo")->end(false);
+    QTest::keyClick(edit("txtAnticipo"), Qt::Key_Backspace);
+    click("cmdSalva");
+    QCOMPARE(stored(file(), 0, "Quota"), QString("dieci euro"));
     QCOMPARE(stored(file(), 0, "Anticipo"), QString("0,00"));
 
     // The rule runs after the required fields: a refused save leaves the amounts as typed.
@@ -496,7 +503,7 @@ void TestRegistro::amountsAtSave()
     type("txtQuota", "9");
     click("cmdSalva");
     QCOMPARE(messages().last().text, kNoTitle);
-    QCOMPARE(stored(file(), 0, "Quota"), QString("0,00"));
+    QCOMPARE(stored(file(), 0, "Quota"), QString("dieci euro"));
     QCOMPARE(file().size(), S);
 }
 

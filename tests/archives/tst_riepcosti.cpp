@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 
 using namespace BillsFixture;
@@ -113,6 +114,7 @@ private slots:
     void enterChainAndPickOnly();
     void checks_data();
     void checks();
+    void pressAndReleaseOnTheUpperHalf();
     void everyPaidBillOfTheInterval();
     void filters_data();
     void filters();
@@ -255,6 +257,33 @@ void TestRiepCosti::checks()
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     else
         QCOMPARE(QApplication::focusWidget(), w->btnVisualizza);  // the focus stays on the button
+}
+
+void TestRiepCosti::pressAndReleaseOnTheUpperHalf()
+{
+    // The press and the release reach the window as the window system delivers them, with the
+    // event loop turning in between: the wait line shows at the press, and nothing may move under
+    // the pointer before the release, or the release would miss the button.
+    Fixture fx;
+    writeBills(fx, {paid("10/02/2026", "10,00")});
+    TfrmMenuRiepCosti *w = showCriteria();
+    interval(w, "01", "Febbraio", "28", "Febbraio");
+    QWindow *window = w->windowHandle();
+    QVERIFY(window);
+    const QPoint at = w->btnVisualizza->mapTo(w, QPoint(w->btnVisualizza->width() / 2, 3));
+    const QRect before(w->btnVisualizza->mapTo(w, QPoint(0, 0)), w->btnVisualizza->size());
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(w->lblAttendere->isVisible());
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QApplication::processEvents();
+    QCOMPARE(QRect(w->btnVisualizza->mapTo(w, QPoint(0, 0)), w->btnVisualizza->size()), before);
+    bool opened = false;
+    fx.rec->modalScripts.enqueue([&](QWidget *) { opened = true; });
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(opened);
+    QCOMPARE(fx.rec->modalWindows, QStringList{QStringLiteral("frmRiepCosti")});
+    QVERIFY(!w->lblAttendere->isVisible());
 }
 
 void TestRiepCosti::everyPaidBillOfTheInterval()

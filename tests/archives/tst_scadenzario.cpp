@@ -660,8 +660,14 @@ void TestScadenzario::amountRule()
     type("txtCosto", "");
     click("cmdSalva");
     QCOMPARE(stored(fx->readFile("2015.sca"), 0, "Costo"), QString("0,00"));
-    // A value that is not an amount never reaches the file as it is.
+    // A value that is not an amount, set by the program (a card written by other means), is
+    // saved as it is while the user does not edit it; edited, it is settled.
     get<QLineEdit>("txtCosto")->setText("1.000,50");
+    click("cmdSalva");
+    QCOMPARE(stored(fx->readFile("2015.sca"), 0, "Costo"), QString("1.000,50"));
+    get<QLineEdit>("txtCosto")->setFocus();
+    get<QLineEdit>("txtCosto")->end(false);
+    QTest::keyClick(get<QLineEdit>("txtCosto"), Qt::Key_Backspace);
     click("cmdSalva");
     QCOMPARE(stored(fx->readFile("2015.sca"), 0, "Costo"), QString("0,00"));
     // Leaving the field applies the rule too.

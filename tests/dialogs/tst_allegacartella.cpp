@@ -248,6 +248,19 @@ void TstAllegaCartella::sfoglia_data()
     QTest::newRow("failure empties") << 1 << "/vecchio" << "" << true << "" << "";
     QTest::newRow("250 characters taken") << 2 << "/vecchio" << longest << false << longest << "";
     QTest::newRow("251 characters refused") << 3 << "/vecchio" << longPath << false << "/vecchio" << tooLong;
+    // The card keeps paths in Windows-1252: a letter outside it would be stored as "?".
+    const QString notStorable = QString::fromUtf8(
+        "Attenzione: il percorso del file scelto contiene caratteri che l'archivio non può registrare e non può "
+        "essere allegato.");
+    QTest::newRow("accents and the euro taken") << 1 << "/vecchio" << QStringLiteral("/Città/€ 1.pdf") << false
+                                                << QStringLiteral("/Città/€ 1.pdf") << "";
+    QTest::newRow("Cyrillic refused") << 1 << "/vecchio" << QStringLiteral("/Документы/a.pdf") << false << "/vecchio"
+                                      << notStorable;
+    QTest::newRow("Greek refused") << 2 << "/vecchio" << QStringLiteral("/Έγγραφα/a.pdf") << false << "/vecchio"
+                                   << notStorable;
+    QTest::newRow("CJK refused") << 3 << "/vecchio" << QStringLiteral("/文件/a.pdf") << false << "/vecchio"
+                                 << notStorable;
+    QTest::newRow("emoji refused") << 1 << "" << QStringLiteral("/Scansioni 📄/a.pdf") << false << "" << notStorable;
 }
 
 void TstAllegaCartella::sfoglia()

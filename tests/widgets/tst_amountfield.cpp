@@ -2,6 +2,7 @@
 // bring in, and the text the field takes when it is left.
 
 #include "widgets/AmountField.h"
+#include "core/Amount.h"
 #include "widgets/FieldRules.h"
 
 #include "support/TestSupport.h"
@@ -86,6 +87,10 @@ class TstAmountField : public QObject {
 private slots:
     void typing_data();
     void typing();
+    void focusSelectsTheValue_data();
+    void focusSelectsTheValue();
+    void settledTextFitsTheSlot_data();
+    void settledTextFitsTheSlot();
     void tabStaysInTheField();
     void enterMovesOnAlongTheChain();
     void enterSwallowedWithoutChain();
@@ -122,8 +127,11 @@ void TstAmountField::typing_data()
     QTest::newRow("comma over a selection holding the comma") << "1,25" << "[S-Left][S-Left][S-Left],"
                                                               << "1," << "1,00";
     QTest::newRow("emptied") << "0,00" << "[Backspace][Backspace][Backspace][Backspace]" << "" << "0,00";
-    QTest::newRow("ctrl v swallowed") << "12" << "[C-V]" << "12" << "12,00";
-    QTest::newRow("not a number loaded, left as is") << "abc" << "" << "abc" << "0,00";
+    // A text the user has not edited since the program set it is left as it is.
+    QTest::newRow("ctrl v swallowed") << "12" << "[C-V]" << "12" << "12";
+    QTest::newRow("ctrl v swallowed after an edit") << "12" << "3[C-V]" << "123" << "123,00";
+    QTest::newRow("not a number loaded, left as is") << "abc" << "" << "abc" << "abc";
+    QTest::newRow("not a number loaded, then edited") << "abc" << "[Backspace]" << "ab" << "0,00";
     QTest::newRow("loaded sign can be edited") << "-5" << "[Backspace]7" << "-7" << "-7,00";
     QTest::newRow("loaded amount unchanged") << "12,50" << "" << "12,50" << "12,50";
 }
@@ -145,6 +153,93 @@ void TstAmountField::typing()
     TestSupport::click(f.other);
     QVERIFY(f.other->hasFocus());
     QCOMPARE(f.amount->text(), left);
+}
+
+void TstAmountField::focusSelectsTheValue_data()
+{
+    QTest::addColumn<QString>("how");    // how the focus arrives, or what the user does after
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("click") << "click" << "1234,5" << "1234,5" << "1234,50";
+    QTest::newRow("tab") << "tab" << "75" << "75" << "75,00";
+    QTest::newRow("shift tab") << "backtab" << "75" << "75" << "75,00";
+    QTest::newRow("enter chain") << "enter" << "75" << "75" << "75,00";
+    QTest::newRow("program") << "program" << "75" << "75" << "75,00";
+    QTest::newRow("a further click places the cursor") << "click twice" << "9" << "90,00" << "90,00";
+    QTest::newRow("the arrows still move") << "program" << "[Left]5" << "0,050" << "0,05";
+}
+
+void TstAmountField::focusSelectsTheValue()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, keys);
+    QFETCH(QString, typed);
+    QFETCH(QString, left);
+    Form f;
+    FieldRules::enterMovesTo(f.other, f.amount);
+    f.amount->setText(QStringLiteral("0,00"));
+    QVERIFY(f.ready());
+    TestSupport::click(f.other);
+    QVERIFY(f.other->hasFocus());
+    const QPoint start(f.amount->rect().left() + 3, f.amount->rect().center().y());
+    if (how == QLatin1String("click")) {
+        TestSupport::click(f.amount);
+    } else if (how == QLatin1String("click twice")) {
+        TestSupport::click(f.amount);
+        QCOMPARE(f.amount->selectedText(), QStringLiteral("0,00"));
+        // Right-aligned or not, the text starts at the left edge here: the cursor goes before it.
+        QTest::mouseClick(f.amount, Qt::LeftButton, Qt::NoModifier, start);
+        QVERIFY(!f.amount->hasSelectedText());
+    } else if (how == QLatin1String("tab")) {
+        QTest::keyClick(f.other, Qt::Key_Tab);
+    } else if (how == QLatin1String("backtab")) {
+        QTest::keyClick(f.other, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else if (how == QLatin1String("enter")) {
+        QTest::keyClick(f.other, Qt::Key_Return);
+    } else {
+        f.amount->setFocus(Qt::OtherFocusReason);
+    }
+    QVERIFY(f.amount->hasFocus());
+    play(f.amount, keys);
+    QCOMPARE(f.amount->text(), typed);
+    TestSupport::click(f.other);
+    QCOMPARE(f.amount->text(), left);
+}
+
+void TstAmountField::settledTextFitsTheSlot_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("typed");
+    // A slot of 12 characters, as the bills' amount: "123456789,00" is the longest whole number.
+    QTest::newRow("nine digits and the decimals fit") << "123456789" << "123456789";
+    QTest::newRow("a tenth digit would settle into 13") << "1234567890" << "123456789";
+    QTest::newRow("eleven digits") << "12345678901" << "123456789";
+    QTest::newRow("decimals up to the slot") << "123456789,1234" << "123456789,12";
+    QTest::newRow("four decimals of a shorter number") << "1234567,1234" << "1234567,1234";
+    QTest::newRow("the comma taken away would not fit") << "123456789,5[Left][Backspace]" << "123456789,5";
+}
+
+void TstAmountField::settledTextFitsTheSlot()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, typed);
+    Form f;
+    AmountField::fitSlot(f.amount, 12);
+    QVERIFY(f.ready());
+    play(f.amount, keys);
+    QCOMPARE(f.amount->text(), typed);
+    TestSupport::click(f.other);
+    QVERIFY(f.amount->text().size() <= 12);
+    QCOMPARE(f.amount->text(), Amount::leave(typed));
+    // A paste whose settled text would not fit is refused whole.
+    f.amount->setText(QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("12345678901"));
+    f.amount->paste();
+    QCOMPARE(f.amount->text(), QString());
+    // A longer text set by the program is shown whole.
+    f.amount->setText(QStringLiteral("12345678901,00"));
+    QCOMPARE(f.amount->text(), QStringLiteral("12345678901,00"));
 }
 
 void TstAmountField::tabStaysInTheField()
