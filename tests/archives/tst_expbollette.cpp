@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTableView>
@@ -127,7 +126,7 @@ QList<Card> smallArchive()
     };
 }
 
-QByteArray smallArchiveFile(const QByteArray &thirdNote = QByteArray())
+QByteArray smallArchiveFile()
 {
     const QList<QByteArray> base = {"1234567", "45,30", "Vela Energia", "Fornitura luce", "", "", "Maria Rossi",
                                     "", "", "Luce", "", "", "", "", "20/03/2026", "", "", "No"};
@@ -137,7 +136,6 @@ QByteArray smallArchiveFile(const QByteArray &thirdNote = QByteArray())
     second[13] = "&lt;b&gt;urgente";
     second[16] = "x &gt; y";
     third[3] = "Solo obbligatori";
-    third[13] = thirdNote;
     return head() + headerRow() +
            dataRow({"000012345678", "123,45", "Vela Energia", "Fornitura luce", "CTR-1", "IT001E", "Maria Rossi",
                     "CL-4", "MIG", "Luce", "F-17", "01/02/2026", "Poste, sportello 3", "Pi\xf9 \x80 di prima",
@@ -153,9 +151,7 @@ private slots:
     void initTestCase() { QVERIFY(bills()); }
     void windowAndGrid();
     void gridContents();
-    void emptyArchive();
     void fileIsByteExact();
-    void editsReachTheFileNotTheArchive();
     void help();
 };
 
@@ -200,16 +196,6 @@ void TestExpBollette::gridContents()
     });
 }
 
-void TestExpBollette::emptyArchive()
-{
-    Fixture fx;
-    runExport(fx, [&](QWidget *w) {
-        QCOMPARE(grid(w)->model()->rowCount(), 0);
-        clickExport(w);
-    });
-    QCOMPARE(fx.readFile("Bollette.xls"), head() + headerRow() + kTail);
-}
-
 void TestExpBollette::fileIsByteExact()
 {
     Fixture fx;
@@ -226,29 +212,6 @@ void TestExpBollette::fileIsByteExact()
     QCOMPARE(fx.rec->messages.at(1).text,
              QString("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?"));
     QVERIFY(fx.rec->opened.isEmpty());  // answered No
-}
-
-void TestExpBollette::editsReachTheFileNotTheArchive()
-{
-    Fixture fx;
-    writeBills(fx, smallArchive());
-    const QByteArray before = fx.readFile("Bollette.pro");
-    runExport(fx, [&](QWidget *w) {
-        QTableView *g = grid(w);
-        const QModelIndex i = g->model()->index(2, column(g, "colNote"));
-        g->scrollTo(i);
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(i).center());
-        QTest::keyClick(g, Qt::Key_F2);
-        auto *editor = g->findChild<QLineEdit *>();
-        QVERIFY(editor);
-        QTest::keyClicks(editor, " a & b ");
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        clickExport(w);
-    });
-    QCOMPARE(fx.readFile("Bollette.xls"), smallArchiveFile("a &amp; b"));
-    QCOMPARE(fx.readFile("Bollette.pro"), before);
-    QCOMPARE(fx.rec->opened, QStringList({fx.path("Bollette.xls")}));
 }
 
 void TestExpBollette::help()

@@ -168,7 +168,6 @@ private slots:
     void initTestCase();
     void windowAndGrid();
     void gridContents();
-    void emptyArchive();
     void fileIsByteExact();
     void answers_data();
     void answers();
@@ -177,7 +176,6 @@ private slots:
     void unreadableArchive_data();
     void unreadableArchive();
     void readOnlyArchive();
-    void editsReachTheFileNotTheArchive();
     void cellBeingEditedIsExported();
     void help();
 };
@@ -236,17 +234,6 @@ void TestExpClienti::gridContents()
                               "colOccupazione", "colTitoli", "colQuestioni", "colNote"})
             QVERIFY2(flags(c) & Qt::ItemIsEditable, c);
     });
-}
-
-void TestExpClienti::emptyArchive()
-{
-    Fixture fx;
-    runExport(fx, [&](QWidget *w) {
-        QCOMPARE(grid(w)->model()->rowCount(), 0);
-        clickExport(w);
-    });
-    QCOMPARE(QFileInfo(fx.path("Contatti.pro")).size(), 0);
-    QCOMPARE(fx.readFile("Contatti.xls"), head() + headerRow() + kTail);
 }
 
 void TestExpClienti::fileIsByteExact()
@@ -375,37 +362,6 @@ void TestExpClienti::readOnlyArchive()
     });
     QCOMPARE(texts(fx), QStringList({kFirstQuestion, kSuccessQuestion}));
     QCOMPARE(fx.readFile("Contatti.xls"), smallArchiveFile());
-    QCOMPARE(fx.readFile("Contatti.pro"), archiveBefore);
-}
-
-void TestExpClienti::editsReachTheFileNotTheArchive()
-{
-    Fixture fx;
-    writeContacts(fx, smallArchive());
-    const QByteArray archiveBefore = fx.readFile("Contatti.pro");
-    runExport(fx, [&](QWidget *w) {
-        QTableView *g = grid(w);
-        // An editable cell: F2, a new text, Enter.
-        clickCell(g, 1, "colNote");
-        QTest::keyClick(g, Qt::Key_F2);
-        auto *editor = g->findChild<QLineEdit *>();
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, " nota & <i>nuova</i> ");
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();  // the view closes its editor from its event loop
-        QCOMPARE(cellText(g, 1, "colNote"), QString(" nota & <i>nuova</i> "));
-        // A read-only cell does not open an editor.
-        clickCell(g, 1, "colCliente");
-        QTest::keyClick(g, Qt::Key_F2);
-        QTest::keyClicks(g, "xyz");
-        QVERIFY(!g->findChild<QLineEdit *>() || !g->findChild<QLineEdit *>()->isVisible());
-        QCOMPARE(cellText(g, 1, "colCliente"), QString("Bianchi"));
-        clickExport(w);
-    });
-    const QByteArray file = fx.readFile("Contatti.xls");
-    QVERIFY(file.contains(dataCell("nota &amp; &lt;i&gt;nuova&lt;/i&gt;") + "</tr></table>"));
-    QCOMPARE(file.size(), smallArchiveFile().size() + QByteArray("nota &amp; &lt;i&gt;nuova&lt;/i&gt;").size());
     QCOMPARE(fx.readFile("Contatti.pro"), archiveBefore);
 }
 

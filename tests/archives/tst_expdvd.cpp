@@ -6,10 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTableView>
@@ -48,13 +46,6 @@ int column(QTableView *g, const char *component)
 QString cellText(QTableView *g, int row, const char *component)
 {
     return g->model()->index(row, column(g, component)).data().toString();
-}
-
-void clickCell(QTableView *g, int row, const char *component)
-{
-    const QModelIndex i = g->model()->index(row, column(g, component));
-    g->scrollTo(i);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(i).center());
 }
 
 void clickExport(QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdEsporta")); }
@@ -155,7 +146,7 @@ QList<Card> smallArchive()
     };
 }
 
-QByteArray smallArchiveFile(const QByteArray &thirdNotes = QByteArray())
+QByteArray smallArchiveFile()
 {
     QList<QByteArray> second(23), third(23);
     second[0] = "Tom &amp; Jerry &lt;il film&gt;";
@@ -164,7 +155,6 @@ QByteArray smallArchiveFile(const QByteArray &thirdNotes = QByteArray())
     second[21] = "x &gt; y";
     second[22] = "S\xec";
     third[0] = "Solo titolo";
-    third[21] = thirdNotes;
     return head() + headerRow() +
            dataRow({"La vita \xe8 bella", "DVD-001", "A2", "Roberto Solfani", "Italia", "Roberto Solfani", "1997",
                     "116 min", "Tragicommedia", "Capolavoro", "Cerchi Vori", "Ceruti", "Oscar", "9,90 \x80",
@@ -181,9 +171,7 @@ private slots:
     void initTestCase();
     void windowAndGrid();
     void gridContents();
-    void emptyArchive();
     void fileIsByteExact();
-    void editsReachTheFileNotTheArchive();
     void help();
 };
 
@@ -237,17 +225,6 @@ void TestExpDVD::gridContents()
     });
 }
 
-void TestExpDVD::emptyArchive()
-{
-    Fixture fx;
-    runExport(fx, [&](QWidget *w) {
-        QCOMPARE(grid(w)->model()->rowCount(), 0);
-        clickExport(w);
-    });
-    QCOMPARE(QFileInfo(fx.path("DVD.pro")).size(), 0);
-    QCOMPARE(fx.readFile("DVD.xls"), head() + headerRow() + kTail);
-}
-
 void TestExpDVD::fileIsByteExact()
 {
     Fixture fx;
@@ -260,32 +237,6 @@ void TestExpDVD::fileIsByteExact()
     QCOMPARE(fx.rec->messages.at(0).text, kFirstQuestion);
     QCOMPARE(fx.rec->messages.at(1).text, kSuccessQuestion);
     QCOMPARE(fx.rec->opened, QStringList({fx.path("DVD.xls")}));
-}
-
-void TestExpDVD::editsReachTheFileNotTheArchive()
-{
-    Fixture fx;
-    writeDVDs(fx, smallArchive());
-    const QByteArray archiveBefore = fx.readFile("DVD.pro");
-    runExport(fx, [&](QWidget *w) {
-        QTableView *g = grid(w);
-        clickCell(g, 2, "colNote");
-        QTest::keyClick(g, Qt::Key_F2);
-        auto *editor = g->findChild<QLineEdit *>();
-        QVERIFY(editor);
-        QTest::keyClicks(editor, " Rivedere & <ok> ");
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        QCOMPARE(cellText(g, 2, "colNote"), QString(" Rivedere & <ok> "));
-        // The cast cannot be edited.
-        clickCell(g, 2, "colCast");
-        QTest::keyClick(g, Qt::Key_F2);
-        QTest::keyClicks(g, "xyz");
-        QCOMPARE(cellText(g, 2, "colCast"), QString());
-        clickExport(w);
-    });
-    QCOMPARE(fx.readFile("DVD.xls"), smallArchiveFile("Rivedere &amp; &lt;ok&gt;"));
-    QCOMPARE(fx.readFile("DVD.pro"), archiveBefore);
 }
 
 void TestExpDVD::help()

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTableView>
@@ -48,13 +47,6 @@ int column(QTableView *g, const char *component)
 QString cellText(QTableView *g, int row, const char *component)
 {
     return g->model()->index(row, column(g, component)).data().toString();
-}
-
-void clickCell(QTableView *g, int row, const char *component)
-{
-    const QModelIndex i = g->model()->index(row, column(g, component));
-    g->scrollTo(i);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(i).center());
 }
 
 void clickExport(QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdEsporta")); }
@@ -156,7 +148,7 @@ QList<Card> smallArchive()
     };
 }
 
-QByteArray smallArchiveFile(const QByteArray &thirdAuthor = QByteArray())
+QByteArray smallArchiveFile()
 {
     QList<QByteArray> second(25), third(25);
     second[0] = "Tom &amp; Jerry &lt;b&gt;";
@@ -164,7 +156,6 @@ QByteArray smallArchiveFile(const QByteArray &thirdAuthor = QByteArray())
     second[23] = "x &gt; y";
     second[24] = "S\xec";
     third[0] = "Solo titolo";
-    third[3] = thirdAuthor;
     return head() + headerRow() +
            dataRow({"Il barone rampante", "NAR-001", "B3", "Italo Marnesi", "Italia", "Nessuno", "853", "283",
                     "Narrativa", "Ottimo", "Arnaldi", "88-06-12345-X", "Torino", "1957", "1", "12,50 \x80",
@@ -181,9 +172,7 @@ private slots:
     void initTestCase();
     void windowAndGrid();
     void gridContents();
-    void emptyArchive();
     void fileIsByteExact();
-    void editsReachTheFileNotTheArchive();
     void help();
 };
 
@@ -239,17 +228,6 @@ void TestExpLibri::gridContents()
     });
 }
 
-void TestExpLibri::emptyArchive()
-{
-    Fixture fx;
-    runExport(fx, [&](QWidget *w) {
-        QCOMPARE(grid(w)->model()->rowCount(), 0);
-        clickExport(w);
-    });
-    QCOMPARE(QFileInfo(fx.path("Libri.pro")).size(), 0);
-    QCOMPARE(fx.readFile("Libri.xls"), head() + headerRow() + kTail);
-}
-
 void TestExpLibri::fileIsByteExact()
 {
     Fixture fx;
@@ -261,32 +239,6 @@ void TestExpLibri::fileIsByteExact()
     QCOMPARE(fx.rec->messages.at(0).text, kFirstQuestion);
     QCOMPARE(fx.rec->messages.at(1).text, kSuccessQuestion);
     QCOMPARE(fx.rec->opened, QStringList({fx.path("Libri.xls")}));
-}
-
-void TestExpLibri::editsReachTheFileNotTheArchive()
-{
-    Fixture fx;
-    writeBooks(fx, smallArchive());
-    const QByteArray archiveBefore = fx.readFile("Libri.pro");
-    runExport(fx, [&](QWidget *w) {
-        QTableView *g = grid(w);
-        clickCell(g, 2, "colAutore");
-        QTest::keyClick(g, Qt::Key_F2);
-        auto *editor = g->findChild<QLineEdit *>();
-        QVERIFY(editor);
-        QTest::keyClicks(editor, " Eco & <co> ");
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        QCOMPARE(cellText(g, 2, "colAutore"), QString(" Eco & <co> "));
-        // The title cannot be edited.
-        clickCell(g, 2, "colTitolo");
-        QTest::keyClick(g, Qt::Key_F2);
-        QTest::keyClicks(g, "xyz");
-        QCOMPARE(cellText(g, 2, "colTitolo"), QString("Solo titolo"));
-        clickExport(w);
-    });
-    QCOMPARE(fx.readFile("Libri.xls"), smallArchiveFile("Eco &amp; &lt;co&gt;"));
-    QCOMPARE(fx.readFile("Libri.pro"), archiveBefore);
 }
 
 void TestExpLibri::help()

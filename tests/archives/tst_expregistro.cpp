@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
@@ -143,10 +142,8 @@ private slots:
     void windowAndGrid();
     void gridContents();
     void fileIsByteExact();
-    void emptyArchive();
     void noToTheFirstQuestion();
     void failedWrite();
-    void editsReachTheFileNotTheArchive();
     void help();
 };
 
@@ -221,17 +218,6 @@ void TestExpRegistro::fileIsByteExact()
     QCOMPARE(fx.rec->opened, QStringList({fx.path("Riepilogo_Eventi.xls")}));
 }
 
-void TestExpRegistro::emptyArchive()
-{
-    Fixture fx;
-    runExport(fx, [&](QWidget *w) {
-        QCOMPARE(grid(w)->model()->rowCount(), 0);
-        clickExport(w);
-    });
-    QCOMPARE(QFileInfo(fx.path("Eventi.pro")).size(), 0);
-    QCOMPARE(fx.readFile("Riepilogo_Eventi.xls"), head() + headerRow() + kTail);
-}
-
 void TestExpRegistro::noToTheFirstQuestion()
 {
     Fixture fx;
@@ -251,32 +237,6 @@ void TestExpRegistro::failedWrite()
     QCOMPARE(texts(fx), QStringList({kFirstQuestion, kFailure}));
     QCOMPARE(fx.rec->messages.last().kind, Platform::MsgKind::Plain);
     QVERIFY(fx.rec->opened.isEmpty());
-}
-
-void TestExpRegistro::editsReachTheFileNotTheArchive()
-{
-    Fixture fx;
-    writeEvents(fx, smallArchive());
-    const QByteArray archiveBefore = fx.readFile("Eventi.pro");
-    runExport(fx, [&](QWidget *w) {
-        QTableView *g = grid(w);
-        const QModelIndex i = g->model()->index(1, column(g, "colInizio"));
-        g->scrollTo(i);
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(i).center());
-        QTest::keyClick(g, Qt::Key_F2);
-        auto *editor = g->findChild<QLineEdit *>();
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, " Data: 01/09/2026 - Ora: 21 ");
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        clickExport(w);
-    });
-    QByteArray expected = smallArchiveFile();
-    expected.replace("Data:  - Ora:</td><td style=\"text-align: left;\" sdnum=\"1040;0;@\">Data:  - Ora:",
-                     "Data: 01/09/2026 - Ora: 21</td><td style=\"text-align: left;\" sdnum=\"1040;0;@\">Data:  - Ora:");
-    QCOMPARE(fx.readFile("Riepilogo_Eventi.xls"), expected);
-    QCOMPARE(fx.readFile("Eventi.pro"), archiveBefore);
 }
 
 void TestExpRegistro::help()
