@@ -196,8 +196,11 @@ bool ExportWindow::fillGrid()
     }
     const int columns = int(m_table.columns.size());
 
+    const ExportTable::Filling filling =
+        m_table.perFill ? m_table.perFill() : ExportTable::Filling{m_table.archive, m_table.filter};
+    const auto &filter = filling.filter;
     m_model->beginFill();
-    ArchiveFile file(layout, archivePath());
+    ArchiveFile file(layout, filling.archive.path());
     bool ok = file.open(ArchiveFile::Read);
     if (ok) {
         m_model->reserve(file.count());
@@ -206,7 +209,7 @@ bool ExportWindow::fillGrid()
         QVarLengthArray<QByteArrayView, 8> pieces;
         int number = 0;
         ok = file.scan([&](const CardView &card, int) {
-            if (m_table.filter && !m_table.filter(card))
+            if (filter && !filter(card))
                 return true;
             row.begin();
             for (int c = 0; c < columns; ++c) {

@@ -51,6 +51,14 @@ struct ExportTable {
     QStringList helpParagraphs;
     // The cards shown (empty: every card).
     std::function<bool(const CardView &)> filter;
+    // The archive and the filter of one filling of the grid, for a table whose cards depend on
+    // a moment fixed when the grid fills (the chosen day): when set, made afresh before every
+    // filling and used instead of `archive` and `filter`.
+    struct Filling {
+        ArchiveSource archive;
+        std::function<bool(const CardView &)> filter;
+    };
+    std::function<Filling()> perFill;
 };
 
 class ExportWindow : public Showing<QDialog> {
@@ -73,8 +81,6 @@ public slots:
     void cmdEsciClick();
 
 protected:
-    // The archive file's full path, as the table's source names it now.
-    QString archivePath() const { return m_table.archive.path(); }
     // Fills the grid from the archive (opened for reading). Returns false when the archive could
     // not be opened or read; the rows read before the failure stay.
     virtual bool fillGrid();
