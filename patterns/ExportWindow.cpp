@@ -1,6 +1,5 @@
 #include "patterns/ExportWindow.h"
 
-#include "core/Names.h"
 
 #include "dialogs/Help.h"
 #include "platform/LazyBuild.h"
@@ -90,9 +89,6 @@ ExportWindow::ExportWindow(const ExportTable &table, QWidget *parent) : Showing<
     for (const ExportTable::GridColumn &c : table.columns)
         for (const char *name : c.fields)
             table.layout->at(QString::fromLatin1(name));
-    for (const ExportTable::FileColumn &c : table.fileColumns)
-        if (c.gridColumn < 0 || c.gridColumn > table.columns.size())
-            Names::missing(table.caption, QStringLiteral("grid column %1").arg(c.gridColumn));
 
     LazyBuild::later(this, [this] { buildGrid(); });
 }
@@ -255,12 +251,10 @@ void ExportWindow::cmdEsportaClick()
         return;
 
     QList<SpreadsheetFile::Column> columns;
-    for (const ExportTable::FileColumn &c : m_table.fileColumns)
-        columns.append({QString::fromUtf8(c.header), c.width});
+    for (const ExportTable::GridColumn &c : m_table.columns)
+        columns.append({QString::fromUtf8(c.fileHeader ? c.fileHeader : c.header), c.fileWidth});
     const QString path = Platform::programFile(m_table.exportFile);
-    const auto cell = [this](int row, int column) {
-        return m_model->cell(row, m_table.fileColumns.at(column).gridColumn);
-    };
+    const auto cell = [this](int row, int column) { return m_model->cell(row, column + 1); };
     if (!SpreadsheetFile::save(path, m_table.sheet, columns, m_model->rowCount(), cell)) {
         Platform::plain(this, failureText());
         return;
