@@ -1,7 +1,6 @@
 #include "archives/bills/ExpBollette.h"
 
 #include "archives/bills/BollettaCard.h"
-#include "archives/bills/BolletteGuida.h"
 #include "platform/WindowRegistry.h"
 
 
@@ -39,8 +38,20 @@ ExportTable exportTable()
         {"colTimbro", "Estremi timbro", 250, 250, true, {"Timbro"}},
         {"colPagato", "Pagato", 120, 150, false, {"Pagato"}},
     };
-    s.helpTitle = BolletteGuida::exportTitle();
-    s.helpParagraphs = BolletteGuida::exportParagraphs();
+    s.helpTitle = QStringLiteral("Esportazione archivio bollette in Microsoft Excel.");
+    s.helpParagraphs = {
+        QStringLiteral(
+            "Il pulsante Esporta archivio consente di esportare le schede delle bollette in un foglio di "
+            "lavoro di Microsoft Excel, per elaborarne i dati, ordinarli o stamparli in forma di tabella. "
+            "Prima dell'esportazione è possibile correggere alcune colonne della griglia: le modifiche "
+            "valgono soltanto per il file esportato e non per l'archivio."),
+        QStringLiteral(
+            "Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di "
+            "Excel. Al termine dell'esportazione il programma chiede se si desidera aprire il file."),
+        QStringLiteral(
+            "A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome "
+            "qualsiasi."),
+    };
     return s;
 }
 }  // namespace
