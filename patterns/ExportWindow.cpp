@@ -1,6 +1,5 @@
 #include "patterns/ExportWindow.h"
 
-#include "core/Names.h"
 
 #include "dialogs/Help.h"
 #include "platform/LazyBuild.h"
@@ -91,9 +90,6 @@ ExportWindow::ExportWindow(const ExportTable &table, QWidget *parent) : Showing<
     for (const ExportTable::GridColumn &c : table.columns)
         for (const char *name : c.fields)
             table.layout->at(QString::fromLatin1(name));
-    for (const ExportTable::FileColumn &c : table.fileColumns)
-        if (c.gridColumn < 0 || c.gridColumn > table.columns.size())
-            Names::missing(table.caption, QStringLiteral("grid column %1").arg(c.gridColumn));
 
     LazyBuild::later(this, [this] { buildGrid(); });
 }
@@ -197,8 +193,11 @@ bool ExportWindow::fillGrid()
     }
     const int columns = int(m_table.columns.size());
 
+    const ExportTable::Filling filling =
+        m_table.perFill ? m_table.perFill() : ExportTable::Filling{m_table.archive, m_table.filter};
+    const auto &filter = filling.filter;
     m_model->beginFill();
-    ArchiveFile file(layout, archivePath());
+    ArchiveFile file(layout, filling.archive.path());
     // The grid's rows are counted in an int: an archive of more cards is refused.
     bool ok = file.open(ArchiveFile::Read) && file.count() <= ArchiveFile::MaxShown;
     if (ok) {
@@ -208,7 +207,7 @@ bool ExportWindow::fillGrid()
         QVarLengthArray<QByteArrayView, 8> pieces;
         int number = 0;
         ok = file.scan([&](const CardView &card, qint64) {
-            if (m_table.filter && !m_table.filter(card))
+            if (filter && !filter(card))
                 return true;
             row.begin();
             for (int c = 0; c < columns; ++c) {
@@ -254,12 +253,10 @@ void ExportWindow::cmdEsportaClick()
         return;
 
     QList<SpreadsheetFile::Column> columns;
-    for (const ExportTable::FileColumn &c : m_table.fileColumns)
-        columns.append({QString::fromUtf8(c.header), c.width});
+    for (const ExportTable::GridColumn &c : m_table.columns)
+        columns.append({QString::fromUtf8(c.fileHeader ? c.fileHeader : c.header), c.fileWidth});
     const QString path = Platform::programFile(m_table.exportFile);
-    const auto cell = [this](int row, int column) {
-        return m_model->cell(row, m_table.fileColumns.at(column).gridColumn);
-    };
+    const auto cell = [this](int row, int column) { return m_model->cell(row, column + 1); };
     if (!SpreadsheetFile::save(path, m_table.sheet, columns, m_model->rowCount(), cell)) {
         Platform::plain(this, failureText());
         return;

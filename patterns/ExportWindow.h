@@ -23,8 +23,9 @@ class QTableView;
 struct ExportTable {
     struct GridColumn {
         const char *component;  // "colCliente"
-        const char *header;     // shown in the grid
+        const char *header;     // shown in the grid, and written in the file unless `fileHeader`
         int width;
+        int fileWidth;          // written in the file
         bool readOnly;
         // The card fields shown, each trimmed, joined by one blank (the whole is not trimmed:
         // a town without a province ends in a blank).
@@ -32,11 +33,8 @@ struct ExportTable {
         // A value that is not made of fields (wins over `fields` when set): appends the cell's
         // Windows-1252 bytes to `out`.
         std::function<void(const CardView &, QByteArray &out)> value = {};
-    };
-    struct FileColumn {
-        int gridColumn;
-        const char *header;  // written in the file
-        int width;
+        // The header written in the file where it differs from the grid's.
+        const char *fileHeader = nullptr;
     };
 
     QString caption;
@@ -44,13 +42,21 @@ struct ExportTable {
     ArchiveSource archive;  // ArchiveSource::fixed("Contatti.pro"), or a record window's label
     QString exportFile;   // "Contatti.xls"
     QString sheet;        // "Riepilogo Contatti"
-    // Columns 1.. of the grid; column 0, the row number "N.", comes first by itself.
+    // Columns 1.. of the grid; column 0, the row number "N.", comes first by itself. The file
+    // holds every column but that one, in the grid's order.
     QList<GridColumn> columns;
-    QList<FileColumn> fileColumns;
     QString helpTitle;
     QStringList helpParagraphs;
     // The cards shown (empty: every card).
     std::function<bool(const CardView &)> filter;
+    // The archive and the filter of one filling of the grid, for a table whose cards depend on
+    // a moment fixed when the grid fills (the chosen day): when set, made afresh before every
+    // filling and used instead of `archive` and `filter`.
+    struct Filling {
+        ArchiveSource archive;
+        std::function<bool(const CardView &)> filter;
+    };
+    std::function<Filling()> perFill;
 };
 
 class ExportWindow : public Showing<QDialog> {
@@ -73,8 +79,6 @@ public slots:
     void cmdEsciClick();
 
 protected:
-    // The archive file's full path, as the table's source names it now.
-    QString archivePath() const { return m_table.archive.path(); }
     // Fills the grid from the archive (opened for reading). Returns false when the archive could
     // not be opened or read; the rows read before the failure stay.
     virtual bool fillGrid();

@@ -3,11 +3,17 @@
 #include "core/CardListModel.h"
 #include "core/TextRules.h"
 #include "platform/Platform.h"
+#include "widgets/DialogFrame.h"
+#include "widgets/FieldRules.h"
 #include "widgets/Look.h"
 
+#include <QBoxLayout>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPushButton>
 
 namespace ListBox {
 
@@ -97,6 +103,33 @@ void Find::next(QWidget *window, QListView *list, const CardListModel &model, co
     if (found >= 0)
         selectRow(list, found);
     m_key = key;
+}
+
+FindBox addFindBox(QWidget *parent, QBoxLayout *into, const QString &item, const std::optional<QFont> &lineFont)
+{
+    const QStringList lines = {
+        QStringLiteral("Immettere una o più parole consecutive presenti nella %1 in elenco da cercare e "
+                       "premere il pulsante Trova.")
+            .arg(item),
+        QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di "
+                       "nuovo clic su Trova."),
+    };
+    for (const QString &text : lines) {
+        auto *l = new QLabel(text, parent);
+        l->setWordWrap(true);
+        if (lineFont)
+            l->setFont(*lineFont);
+        into->addWidget(l);
+    }
+    auto *find = new QHBoxLayout;
+    FindBox box{new QLineEdit(parent), DialogFrame::button(parent, QStringLiteral("btnTrova"), QStringLiteral("Trova"))};
+    box.text->setObjectName(QStringLiteral("txtTrova"));
+    box.text->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    find->addWidget(box.text, 1);
+    find->addWidget(box.button);
+    into->addLayout(find);
+    FieldRules::enterMovesTo(box.text, box.button);
+    return box;
 }
 
 }  // namespace ListBox

@@ -4,11 +4,16 @@
 // fixed item width, the double click anywhere in the box, the selection, and the search that
 // "Trova" runs with its remembered key.
 
+#include <QFont>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class CardListModel;
+class QBoxLayout;
+class QLineEdit;
 class QListView;
+class QPushButton;
 class QWidget;
 
 namespace ListBox {
@@ -27,6 +32,17 @@ void showScrollBars(QListView *list);
 int selectedRow(const QListView *list);
 // Selects a row and brings it into view; -1 clears the selection.
 void selectRow(QListView *list, int row);
+
+// The find box above a list, added to `into`: two lines telling how to search the `item`s of
+// the list ("scheda", "voce"), in `lineFont` when given, then the box `txtTrova` (Verdana 12
+// bold) with the button "Trova" (`btnTrova`) beside it. Enter in the box moves to "Trova"
+// without searching.
+struct FindBox {
+    QLineEdit *text;
+    QPushButton *button;
+};
+FindBox addFindBox(QWidget *parent, QBoxLayout *into, const QString &item,
+                   const std::optional<QFont> &lineFont = std::nullopt);
 
 // What "Trova" says on an empty list.
 QString emptyListText();

@@ -78,22 +78,9 @@ void ListWindow::buildList()
 
     m_resultsLayout = new QVBoxLayout(panContainer);
     m_resultsLayout->setContentsMargins(16, 12, 16, 12);
-    m_resultsLayout->addWidget(textLine(panContainer,
-        QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da "
-                       "cercare e premere il pulsante Trova.")));
-    m_resultsLayout->addWidget(textLine(panContainer,
-        QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, "
-                       "fare di nuovo clic su Trova.")));
-
-    auto *find = new QHBoxLayout;
-    txtTrova = new QLineEdit(panContainer);
-    txtTrova->setObjectName(QStringLiteral("txtTrova"));
-    txtTrova->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
-    btnTrova = new QPushButton(QStringLiteral("Trova"), panContainer);
-    btnTrova->setObjectName(QStringLiteral("btnTrova"));
-    find->addWidget(txtTrova, 1);
-    find->addWidget(btnTrova);
-    m_resultsLayout->addLayout(find);
+    const ListBox::FindBox find = ListBox::addFindBox(panContainer, m_resultsLayout, QStringLiteral("scheda"));
+    txtTrova = find.text;
+    btnTrova = find.button;
 
     lstRecords = ListBox::create(panContainer, m_model, m_table.itemWidth, [this] { lstRecordsDblClick(); });
     m_resultsLayout->addWidget(lstRecords, 1);
@@ -113,9 +100,6 @@ void ListWindow::buildList()
     buttons->addWidget(btnStampa);
     m_resultsLayout->addLayout(buttons);
 
-    // Enter in the find box moves to "Trova" without searching.
-    FieldRules::enterMovesTo(txtTrova, btnTrova);
-    btnTrova->setAutoDefault(false);
     btnChiudi->setAutoDefault(false);
     btnStampa->setAutoDefault(false);
     connect(btnTrova, &QPushButton::clicked, this, &ListWindow::btnTrovaClick);

@@ -70,4 +70,25 @@ struct RecordLayout {
     QList<Command> arrows = standardArrows();
     bool arrowsAbove = false;                // the arrows above the commands, not below them
     QList<Command> fieldButtons;
+
+    // The Enter chains of the field table: Enter in a field moves the focus to the next field
+    // that takes typing, in the table's order (check boxes and hidden labels are passed over).
+    // A date, a memo or a digital copy takes the focus but keeps Enter for itself (the date
+    // picker, a new line, the file's path), so a chain stops there and the next one starts from
+    // the field after it; a last chain that does not stop so goes round to the first field.
+    QList<QStringList> enterChains() const
+    {
+        QList<QStringList> chains(1);
+        for (const Field &f : fields) {
+            if (f.kind == Kind::Check || f.kind == Kind::Hidden)
+                continue;
+            chains.last().append(QString::fromLatin1(f.component));
+            if (f.kind == Kind::Date || f.kind == Kind::Memo || f.kind == Kind::Copy)
+                chains.append(QStringList());
+        }
+        if (!chains.last().isEmpty() && !chains.first().isEmpty())
+            chains.last().append(chains.first().first());
+        chains.removeIf([](const QStringList &c) { return c.size() < 2; });
+        return chains;
+    }
 };

@@ -41,14 +41,17 @@ bool isEditField(const QWidget *w)
 
 RecordWindow::RecordWindow(QWidget *parent) : Showing<QWidget>(parent) {}
 
-void RecordWindow::buildLayout(const RecordLayout &layout)
+void RecordWindow::buildLayout(const RecordLayout &layout, QWidget *page)
 {
-    m_layoutHints = RecordBuilder(this).build(layout);
+    m_layoutHints = RecordBuilder(page ? page : this).build(layout);
+    m_layoutChains = layout.enterChains();
 }
 
 void RecordWindow::setupRecord(const RecordConfig &config)
 {
     m_cfg = config;
+    if (m_cfg.enterChains.isEmpty() && !m_cfg.noEnterChain)
+        m_cfg.enterChains = m_layoutChains;
     Formats::apply();
     resolveNames();
     installRules();

@@ -106,8 +106,10 @@ struct RecordConfig {
     RecordTexts texts;
     QList<Required> required;
     // Enter in chain[i] moves the focus to chain[i + 1]; repeat the first name at the end of a
-    // chain that goes round.
+    // chain that goes round. Empty: the chains of the field table that buildLayout() built
+    // (RecordLayout::enterChains()), unless `noEnterChain`.
     QList<QStringList> enterChains;
+    bool noEnterChain = false;
     QList<Rule> inputRules;
     // Every edit and combo edit of the layout may be typed up to its slot's capacity, except
     // these.
@@ -178,9 +180,10 @@ public slots:
 protected:
     explicit RecordWindow(QWidget *parent = nullptr);
 
-    // Builds the window from its tables (RecordBuilder): call it before setupRecord(). The
-    // pictures' hints are added to the configuration's.
-    void buildLayout(const RecordLayout &layout);
+    // Builds the window from its tables (RecordBuilder) on `page` (the window itself unless
+    // given): call it before setupRecord(). The pictures' hints are added to the
+    // configuration's, and the field table's Enter chains serve unless it gives its own.
+    void buildLayout(const RecordLayout &layout, QWidget *page = nullptr);
 
     // Installs the pattern on the components already built: call it at the end of the
     // window's constructor. Sets the process-wide formats too.
@@ -240,4 +243,5 @@ private:
 
     RecordConfig m_cfg;
     QList<RecordHint> m_layoutHints;
+    QList<QStringList> m_layoutChains;
 };

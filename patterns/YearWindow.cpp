@@ -15,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,13 +40,7 @@ YearWindow::YearWindow(const YearTable &table, QWidget *parent) : Showing<QWidge
 
     // A white panel in the middle of the window: the archive's picture and name, the line of
     // information, the year with "Apri", and the help and exit pictures.
-    auto *outer = new QGridLayout(this);
-    auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("panContainer"));
-    panel->setFixedWidth(620);
-    panel->setFrameShape(QFrame::StyledPanel);
-    Look::solid(panel, Qt::white);
-    outer->addWidget(panel, 0, 0, Qt::AlignCenter);
+    QFrame *panel = Look::centredPanel(this, 620);
 
     auto *v = new QVBoxLayout(panel);
     v->setContentsMargins(32, 24, 32, 24);

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFrame>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -159,6 +161,18 @@ void maximised(QWidget *w)
     if (QScreen *screen = QGuiApplication::primaryScreen())
         w->setGeometry(screen->availableGeometry());
     w->setWindowState(w->windowState() | Qt::WindowMaximized);
+}
+
+QFrame *centredPanel(QWidget *window, int width)
+{
+    auto *outer = new QGridLayout(window);
+    auto *panel = new QFrame(window);
+    panel->setObjectName(QStringLiteral("panContainer"));
+    panel->setFixedWidth(width);
+    panel->setFrameShape(QFrame::StyledPanel);
+    solid(panel, Qt::white);
+    outer->addWidget(panel, 0, 0, Qt::AlignCenter);
+    return panel;
 }
 
 void textColour(QWidget *w, const QColor &c)

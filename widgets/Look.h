@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 
+class QFrame;
 class QWidget;
 
 namespace Look {
@@ -59,5 +60,9 @@ void maximised(QWidget *w);
 
 // Sets a label's or button's text colour.
 void textColour(QWidget *w, const QColor &c);
+
+// The white panel `panContainer` in the middle of a full-screen window (the year windows, the
+// bills menu), `width` wide, as tall as what is laid in it.
+QFrame *centredPanel(QWidget *window, int width);
 
 }  // namespace Look

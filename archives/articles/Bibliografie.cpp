@@ -87,12 +87,6 @@ RecordConfig bibliografieConfig(QWidget *window)
     c.commands.attach = QStringLiteral("cmdCartella");
     c.commands.duplicate.clear();
     c.required = {{"txtTitolo", "Attenzione: per salvare la scheda è necessario indicare il titolo dell'articolo."}};
-    // Enter runs down to the article text, where it starts a new line; from the summary it runs
-    // on to the notes and back to the title.
-    c.enterChains = {
-        {"txtTitolo", "txtDataPub", "txtGenere", "txtAutore", "txtTestata", "txtNumTestata", "txtTesto"},
-        {"txtSintesi", "txtValutazione", "txtNote", "txtTitolo"},
-    };
     c.helpTitle = ArticoliGuida::title();
     c.helpParagraphs = ArticoliGuida::paragraphs();
     c.saveFailure = Platform::MsgKind::Plain;

@@ -15,23 +15,20 @@ ExportTable exportTable()
     s.archive = LabelSource::fromLabel(QStringLiteral("frmBibliografie"));
     s.exportFile = QStringLiteral("Articoli.xls");
     s.sheet = QStringLiteral("Riepilogo Articoli");
-    // Component, header (the same in the grid and in the file), width (the same too), read-only,
+    // Component, header (the same in the grid and in the file), grid width, width in the file
+    // (the same), read-only,
     // field (read to its NUL, trimmed). The article text and the attachments are not exported.
     s.columns = {
-        {"colTitolo", "Titolo articolo", 300, false, {"Titolo"}},
-        {"colDataPub", "Data pubblicazione", 150, false, {"DataPub"}},
-        {"colGenere", "Genere", 250, true, {"Genere"}},
-        {"colAutore", "Nome autore", 250, true, {"Autore"}},
-        {"colTestata", "Nome testata", 250, true, {"Testata"}},
-        {"colNumTestata", "Numero", 200, true, {"NumTestata"}},
-        {"colSintesi", "Sintesi", 350, false, {"Sintesi"}},
-        {"colValutazione", "Valutazione", 300, false, {"Valutazione"}},
-        {"colNote", "Note", 300, false, {"Note"}},
+        {"colTitolo", "Titolo articolo", 300, 300, false, {"Titolo"}},
+        {"colDataPub", "Data pubblicazione", 150, 150, false, {"DataPub"}},
+        {"colGenere", "Genere", 250, 250, true, {"Genere"}},
+        {"colAutore", "Nome autore", 250, 250, true, {"Autore"}},
+        {"colTestata", "Nome testata", 250, 250, true, {"Testata"}},
+        {"colNumTestata", "Numero", 200, 200, true, {"NumTestata"}},
+        {"colSintesi", "Sintesi", 350, 350, false, {"Sintesi"}},
+        {"colValutazione", "Valutazione", 300, 300, false, {"Valutazione"}},
+        {"colNote", "Note", 300, 300, false, {"Note"}},
     };
-    for (int c = 1; c <= s.columns.size(); ++c) {
-        const ExportTable::GridColumn &g = s.columns.at(c - 1);
-        s.fileColumns.append({c, g.header, g.width});
-    }
     s.helpTitle = QStringLiteral("Esportazione schedario articoli giornalistici in Microsoft Excel.");
     s.helpParagraphs = {
         QStringLiteral("Il pulsante Esporta archivio consente di esportare lo schedario degli articoli "

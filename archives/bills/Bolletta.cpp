@@ -160,14 +160,6 @@ RecordConfig bollettaConfig()
         {"txtDataSca",
          "Attenzione: per salvare la scheda è necessario indicare la data di scadenza della bolletta."},
     };
-    // Enter in the date fields opens the date picker instead of moving on.
-    c.enterChains = {
-        {"txtConto", "txtImporto", "txtIntestatario", "txtCausale", "txtCodContratto", "txtCodPod",
-         "txtEsecutore", "txtCodCliente", "txtCodMigrazione", "txtTipoBolletta", "txtFattura", "txtDataFat",
-         "txtUfficio", "txtNote", "txtDataSca"},
-        {"txtPreavviso", "txtDataPag"},
-        {"txtTimbro", "txtConto"},
-    };
     c.inputRules = {{"txtPreavviso", InputRule::Digits}};
     c.blankValues = {{"txtImporto", Amount::zero()}, {"txtPreavviso", QStringLiteral("0")}};
     c.hints = {

@@ -124,24 +124,4 @@ QString summaryTitle() { return QStringLiteral("Applicazione Riepilogo versament
 
 const QStringList &summaryParagraphs() { return summaryText(); }
 
-QString exportTitle() { return QStringLiteral("Esportazione archivio bollette in Microsoft Excel."); }
-
-const QStringList &exportParagraphs()
-{
-    static const QStringList p = {
-        QStringLiteral(
-            "Il pulsante Esporta archivio consente di esportare le schede delle bollette in un foglio di "
-            "lavoro di Microsoft Excel, per elaborarne i dati, ordinarli o stamparli in forma di tabella. "
-            "Prima dell'esportazione è possibile correggere alcune colonne della griglia: le modifiche "
-            "valgono soltanto per il file esportato e non per l'archivio."),
-        QStringLiteral(
-            "Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di "
-            "Excel. Al termine dell'esportazione il programma chiede se si desidera aprire il file."),
-        QStringLiteral(
-            "A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome "
-            "qualsiasi."),
-    };
-    return p;
-}
-
 }  // namespace BolletteGuida

@@ -11,6 +11,4 @@ QString windowTitle();                  // "Applicazione Registrazione ricevute 
 const QStringList &windowParagraphs();  // nine
 QString summaryTitle();                 // "Applicazione Riepilogo versamenti."
 const QStringList &summaryParagraphs(); // four
-QString exportTitle();                  // "Esportazione archivio bollette in Microsoft Excel."
-const QStringList &exportParagraphs();  // three
 }  // namespace BolletteGuida

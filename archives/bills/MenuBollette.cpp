@@ -13,7 +13,6 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -62,13 +61,7 @@ TfrmMenuBollette::TfrmMenuBollette(QWidget *parent) : Showing<QWidget>(parent)
     Look::maximised(this);
     Look::gradient(this, kColour.darker(170), Qt::white);
 
-    auto *outer = new QGridLayout(this);
-    auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("panContainer"));
-    panel->setFixedWidth(760);
-    panel->setFrameShape(QFrame::StyledPanel);
-    Look::solid(panel, Qt::white);
-    outer->addWidget(panel, 0, 0, Qt::AlignCenter);
+    QFrame *panel = Look::centredPanel(this, 760);
 
     auto *v = new QVBoxLayout(panel);
     v->setContentsMargins(32, 24, 32, 24);

@@ -79,18 +79,10 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget *parent) : Showing<QDialog>(parent)
     payer->addWidget(titTipologia, 1);
     v->addLayout(payer);
 
-    v->addWidget(line(this, QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da "
-                                           "cercare e premere il pulsante Trova.")));
-    v->addWidget(line(this, QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
-                                           "ricerca, fare di nuovo clic su Trova.")));
-    auto *find = new QHBoxLayout;
-    txtTrova = new QLineEdit(this);
-    txtTrova->setObjectName(QStringLiteral("txtTrova"));
-    txtTrova->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
-    btnTrova = DialogFrame::button(this, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
-    find->addWidget(txtTrova, 1);
-    find->addWidget(btnTrova);
-    v->addLayout(find);
+    const ListBox::FindBox find =
+        ListBox::addFindBox(this, v, QStringLiteral("scheda"), Look::font(QStringLiteral("Verdana"), 10, false));
+    txtTrova = find.text;
+    btnTrova = find.button;
 
     // The summary's lines load no card: a double click does nothing.
     lstRecords = ListBox::create(this, m_model, 1600, {});
@@ -127,8 +119,6 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget *parent) : Showing<QDialog>(parent)
     lblConta->setObjectName(QStringLiteral("lblConta"));
     lblConta->hide();
 
-    // Enter in the find box moves to "Trova" without searching.
-    FieldRules::enterMovesTo(txtTrova, btnTrova);
     connect(btnTrova, &QPushButton::clicked, this, &TfrmRiepCosti::btnTrovaClick);
     connect(btnStampa, &QPushButton::clicked, this, &TfrmRiepCosti::btnStampaClick);
     connect(btnEsci, &QPushButton::clicked, this, &TfrmRiepCosti::btnEsciClick);

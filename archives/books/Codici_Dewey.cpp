@@ -70,19 +70,9 @@ void TfrmCodici_Dewey::buildWindow()
 {
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(16, 12, 16, 12);
-    v->addWidget(textLine(this, QStringLiteral("Immettere una o più parole consecutive presenti nella voce in elenco "
-                                               "da cercare e premere il pulsante Trova.")));
-    v->addWidget(textLine(this, QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
-                                               "ricerca, fare di nuovo clic su Trova.")));
-
-    auto *find = new QHBoxLayout;
-    txtTrova = new QLineEdit(this);
-    txtTrova->setObjectName(QStringLiteral("txtTrova"));
-    txtTrova->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
-    btnTrova = DialogFrame::button(this, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
-    find->addWidget(txtTrova, 1);
-    find->addWidget(btnTrova);
-    v->addLayout(find);
+    const ListBox::FindBox find = ListBox::addFindBox(this, v, QStringLiteral("voce"));
+    txtTrova = find.text;
+    btnTrova = find.button;
 
     // The list and, laid over it, the picture that hides it while it is being filled: both fill
     // the same place.
@@ -130,8 +120,6 @@ void TfrmCodici_Dewey::buildWindow()
 
     DialogFrame::fixed(this, QStringLiteral(" Tabella Codici Dewey"), DialogFrame::Place::ScreenCentre);
 
-    // Enter in the find box moves to "Trova" without searching.
-    FieldRules::enterMovesTo(txtTrova, btnTrova);
     connect(btnTrova, &QPushButton::clicked, this, &TfrmCodici_Dewey::btnTrovaClick);
     connect(btnStampa, &QPushButton::clicked, this, &TfrmCodici_Dewey::btnStampaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmCodici_Dewey::btnChiudiClick);

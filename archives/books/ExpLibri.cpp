@@ -14,42 +14,36 @@ ExportTable exportTable()
     s.archive = ArchiveSource::fixed(QString::fromLatin1(Libro::fileName()));
     s.exportFile = QStringLiteral("Libri.xls");
     s.sheet = QStringLiteral("Riepilogo Libri");
-    // Component, header (the same in the grid and in the file), grid width, read-only, field.
+    // Component, header (the same in the grid and in the file), grid width, width in the file,
+    // read-only, field.
     // The validation field, the loan and the attachments are neither shown nor exported.
     s.columns = {
-        {"colTitolo", "Titolo libro", 350, true, {"Titolo"}},
-        {"colCodice", "Codice identificativo", 200, true, {"Codice"}},
-        {"colScaffale", "Scaffale", 200, true, {"Scaffale"}},
-        {"colAutore", "Autore", 300, false, {"Autore"}},
-        {"colNazione", "Nazione", 250, false, {"Nazione"}},
-        {"colCuratore", "Curatore", 250, true, {"Curatore"}},
-        {"colDewey", "Codice Dewey", 120, true, {"Dewey"}},
-        {"colPagine", "Pagine", 120, true, {"Pagine"}},
-        {"colGenere", "Genere", 250, true, {"Genere"}},
-        {"colGiudizio", "Giudizio", 250, false, {"Giudizio"}},
-        {"colEditore", "Casa editrice", 250, false, {"Editore"}},
-        {"colIsbn", "ISBN", 200, true, {"Isbn"}},
-        {"colCitta", "Città pubblicazione", 250, true, {"Citta"}},
-        {"colAnno", "Anno pubblicazione", 180, true, {"Anno"}},
-        {"colVolumi", "Volumi", 200, false, {"Volumi"}},
-        {"colPrezzo", "Prezzo", 200, true, {"Prezzo"}},
-        {"colCollana", "Collana", 250, true, {"Collana"}},
-        {"colFormato", "Formato", 250, true, {"Formato"}},
-        {"colOriginale", "Titolo originale", 300, false, {"Originale"}},
-        {"colLingua", "Lingua", 250, false, {"Lingua"}},
-        {"colPrima", "Prima pubblicazione", 200, false, {"Prima"}},
-        {"colTraduttore", "Traduttore", 250, true, {"Traduttore"}},
-        {"colVersione", "Versione", 200, false, {"Versione"}},
-        {"colNote", "Note", 300, false, {"Note"}},
-        {"colAnnullata", "Scheda annullata", 120, false, {"Annullata"}},
+        {"colTitolo", "Titolo libro", 350, 350, true, {"Titolo"}},
+        {"colCodice", "Codice identificativo", 200, 250, true, {"Codice"}},
+        {"colScaffale", "Scaffale", 200, 250, true, {"Scaffale"}},
+        {"colAutore", "Autore", 300, 280, false, {"Autore"}},
+        {"colNazione", "Nazione", 250, 250, false, {"Nazione"}},
+        {"colCuratore", "Curatore", 250, 250, true, {"Curatore"}},
+        {"colDewey", "Codice Dewey", 120, 150, true, {"Dewey"}},
+        {"colPagine", "Pagine", 120, 100, true, {"Pagine"}},
+        {"colGenere", "Genere", 250, 250, true, {"Genere"}},
+        {"colGiudizio", "Giudizio", 250, 250, false, {"Giudizio"}},
+        {"colEditore", "Casa editrice", 250, 250, false, {"Editore"}},
+        {"colIsbn", "ISBN", 200, 200, true, {"Isbn"}},
+        {"colCitta", "Città pubblicazione", 250, 250, true, {"Citta"}},
+        {"colAnno", "Anno pubblicazione", 180, 200, true, {"Anno"}},
+        {"colVolumi", "Volumi", 200, 200, false, {"Volumi"}},
+        {"colPrezzo", "Prezzo", 200, 200, true, {"Prezzo"}},
+        {"colCollana", "Collana", 250, 250, true, {"Collana"}},
+        {"colFormato", "Formato", 250, 250, true, {"Formato"}},
+        {"colOriginale", "Titolo originale", 300, 300, false, {"Originale"}},
+        {"colLingua", "Lingua", 250, 250, false, {"Lingua"}},
+        {"colPrima", "Prima pubblicazione", 200, 200, false, {"Prima"}},
+        {"colTraduttore", "Traduttore", 250, 250, true, {"Traduttore"}},
+        {"colVersione", "Versione", 200, 250, false, {"Versione"}},
+        {"colNote", "Note", 300, 350, false, {"Note"}},
+        {"colAnnullata", "Scheda annullata", 120, 150, false, {"Annullata"}},
     };
-    // The width written in the file, where it differs from the grid's.
-    const QHash<int, int> fileWidths = {{2, 250}, {3, 250}, {4, 280}, {7, 150}, {8, 100},
-                                        {14, 200}, {23, 250}, {24, 350}, {25, 150}};
-    for (int c = 1; c <= s.columns.size(); ++c) {
-        const ExportTable::GridColumn &g = s.columns.at(c - 1);
-        s.fileColumns.append({c, g.header, fileWidths.value(c, g.width)});
-    }
     s.helpTitle = QStringLiteral("Esportazione archivio libri in Microsoft Excel.");
     s.helpParagraphs = {
         QStringLiteral("Il pulsante Esporta archivio consente di esportare l'archivio di tutti i libri della "

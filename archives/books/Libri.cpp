@@ -116,13 +116,6 @@ RecordConfig libriConfig()
         {"txtCodice", "Attenzione: per salvare la scheda è necessario indicare il codice identificativo del libro."},
         {"txtAutore", "Attenzione: per salvare la scheda è necessario indicare l'autore del libro."},
     };
-    // Enter in the loan date opens the date picker, as any key does.
-    c.enterChains = {{
-        "txtTitolo", "txtCodice", "txtScaffale", "txtAutore", "txtNazione", "txtCuratore", "txtDewey",
-        "txtPagine", "txtGenere", "txtGiudizio", "txtEditore", "txtIsbn", "txtCitta", "txtAnno", "txtVolumi",
-        "txtPrezzo", "txtCollana", "txtFormato", "txtOriginale", "txtLingua", "txtPrima", "txtTraduttore",
-        "txtVersione", "txtNote", "txtPrestato", "txtScadenza",
-    }};
     using namespace InputRule;
     c.inputRules = {{"txtIsbn", TrimOnKey | UpperOnKey}};
     c.blankValues = {{"txtConvalida", "No"}};

@@ -124,13 +124,6 @@ RecordConfig clientiConfig()
     c.required = {
         {"txtCliente", "Attenzione: per salvare la scheda è necessario indicare il nome del contatto."},
     };
-    c.enterChains = {{
-        "txtCliente", "txtDataNasc", "txtComuneNasc", "txtProvNasc", "txtSesso", "txtRecapito",
-        "txtIndirizzoRes", "txtProvRes", "txtComuneRes", "txtCapRes", "txtEstremi", "txtTelCasa",
-        "txtTelUff", "txtTelCel", "txtFax", "txtEmail", "txtCodFisc", "txtCarta", "txtScadeCarta",
-        "txtPartitaIva", "txtIban", "txtDocumento", "txtOccupazione", "txtCivile", "txtTitoli",
-        "txtProdotti", "txtZona", "txtQuestioni", "txtNote", "txtCliente",
-    }};
     using namespace InputRule;
     const int province = UpperOnKey | TrimOnKey | UpperOnLeave | TrimOnLeave;
     c.inputRules = {

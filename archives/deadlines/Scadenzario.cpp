@@ -144,12 +144,6 @@ RecordConfig scadenzarioConfig(QWidget *window)
     c.commands.newCard.clear();
     c.commands.attach.clear();
     c.texts.inserted = TfrmScadenzario::insertedText();
-    c.enterChains = {{
-        "txtGiorno", "txtMese", "txtOreApp", "txtMinutiApp", "txtAvviso", "txtPagatore", "txtCodFisc",
-        "txtNumTessera", "txtCarica", "txtTelCel", "txtRecapito", "txtAnticipi", "txtComplessivo",
-        "txtRateazione", "txtBeneficiario", "txtDettagli", "txtOfficina", "txtCosto", "txtContatto", "txtNote",
-        "txtGiorno",
-    }};
     using namespace InputRule;
     c.inputRules = {{"txtAvviso", Digits}, {"txtCodFisc", TrimOnKey | UpperOnKey}};
     c.blankValues = {{"txtOreApp", "00"}, {"txtMinutiApp", "00"}, {"txtCosto", Amount::zero()}};
@@ -355,7 +349,7 @@ void TfrmScadenzario::FormCreate()
     // panel can take its place.
     m_recordPage = new QWidget(this);
     panels->addWidget(m_recordPage, 1);
-    const QList<RecordHint> pictureHints = RecordBuilder(m_recordPage).build(scadenzarioLayout());
+    buildLayout(scadenzarioLayout(), m_recordPage);
     setWindowTitle(kCaption);
 
     // The date (day, month and the open year) and the time (hours : minutes) in their groups,
@@ -397,9 +391,7 @@ void TfrmScadenzario::FormCreate()
     onClick("cmdEffettuate", &TfrmScadenzario::cmdEffettuateClick);
     onClick("impPag", &TfrmScadenzario::impPagClick);
     onClick("btnCodFisc", &TfrmScadenzario::btnCodFiscClick);
-    RecordConfig config = scadenzarioConfig(this);
-    config.hints = pictureHints + config.hints;
-    setupRecord(config);
+    setupRecord(scadenzarioConfig(this));
 
     // The start panel comes after the pattern's hints: it shows none.
     panAvvio = buildStartPanel();

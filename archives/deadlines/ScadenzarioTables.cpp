@@ -69,55 +69,33 @@ ExportTable grid(Grid kind)
     const bool view = kind != Grid::Archive;
     ExportTable s;
     s.layout = &Scadenza::layout();
-    // Component, header (the same in the grid and in the file), grid width, read-only, field.
+    // Component, header (the same in the grid and in the file), grid width, width in the file,
+    // read-only, field.
     s.columns = {
-        {"colData", "Data scadenza", 150, true, {"Data"}},
-        {"colOraApp", "Ora appuntamento", 150, true, {"Ora"}},
-        {"colPagatore", "Cognome e nome contatto", 250, true, {"Pagatore"}},
-        {"colCodFisc", "Codice fiscale", 180, true, {"CodFisc"}},
-        {"colNumTessera", "Zona di appartenenza", 250, true, {"NumTessera"}},
-        {"colCarica", "Questioni in sospeso", 250, true, {"Carica"}},
-        {"colTelCel", "Tel. cellulare", kind == Grid::Month ? 180 : 200, true, {"TelCel"}},
-        {"colRecapito", "Recapito preferenziale", 200, true, {"Recapito"}},
-        {"colAnticipi", "Operatore telefonico", 250, true, {"Anticipi"}},
-        {"colComplessivo", "Luogo appuntamento", 250, true, {"Complessivo"}},
-        {"colRateazione", "Durata prevista", 200, true, {"Rateazione"}},
-        {"colBeneficiario", "Agente incaricato", 250, true, {"Beneficiario"}},
-        {"colDettagli", "Causale scadenza", 300, true, {"Dettagli"}},
-        {kind == Grid::Imminent ? "colPagamento" : "colOfficina", "Modalità di pagamento", 300, false, {"Officina"}},
-        {"colCosto", "Importo in euro", 200, false, {"Costo"}},
-        {"colContatto", "Estremi ricevuta", 250, false, {"Contatto"}},
-        {"colDaConfermare", "Appuntamento da confermare", 200, false, {"DaConfermare"}},
-        {"colEffettuata", "Pagamento effettuato", 200, false, {"Effettuata"}},
-        {"colNote", "Note", 300, true, {"Note"}},
-    };
-    // Grid column, header written in the file, width written in the file.
-    s.fileColumns = {
-        {1, "Data scadenza", 150},
-        {2, "Ora appuntamento", 150},
-        {3, "Cognome e nome contatto", 250},
-        {4, "Codice fiscale", 200},
-        {5, "Zona di appartenenza", 250},
-        {6, "Questioni in sospeso", 250},
-        {7, "Tel. cellulare", 200},
-        {8, "Recapito preferenziale", 200},
-        {9, "Operatore telefonico", 250},
-        {10, "Luogo appuntamento", 250},
-        {11, "Durata prevista", 200},
-        {12, "Agente incaricato", 250},
-        {13, "Causale scadenza", 300},
-        {14, "Modalità di pagamento", 300},
-        {15, "Importo in euro", 200},
-        {16, "Estremi ricevuta", 250},
-        {17, "Appuntamento da confermare", 250},
-        {18, "Pagamento effettuato", 250},
-        {19, "Note", 300},
+        {"colData", "Data scadenza", 150, 150, true, {"Data"}},
+        {"colOraApp", "Ora appuntamento", 150, 150, true, {"Ora"}},
+        {"colPagatore", "Cognome e nome contatto", 250, 250, true, {"Pagatore"}},
+        {"colCodFisc", "Codice fiscale", 180, 200, true, {"CodFisc"}},
+        {"colNumTessera", "Zona di appartenenza", 250, 250, true, {"NumTessera"}},
+        {"colCarica", "Questioni in sospeso", 250, 250, true, {"Carica"}},
+        {"colTelCel", "Tel. cellulare", kind == Grid::Month ? 180 : 200, 200, true, {"TelCel"}},
+        {"colRecapito", "Recapito preferenziale", 200, 200, true, {"Recapito"}},
+        {"colAnticipi", "Operatore telefonico", 250, 250, true, {"Anticipi"}},
+        {"colComplessivo", "Luogo appuntamento", 250, 250, true, {"Complessivo"}},
+        {"colRateazione", "Durata prevista", 200, 200, true, {"Rateazione"}},
+        {"colBeneficiario", "Agente incaricato", 250, 250, true, {"Beneficiario"}},
+        {"colDettagli", "Causale scadenza", 300, 300, true, {"Dettagli"}},
+        {kind == Grid::Imminent ? "colPagamento" : "colOfficina", "Modalità di pagamento", 300, 300, false, {"Officina"}},
+        {"colCosto", "Importo in euro", 200, 200, false, {"Costo"}},
+        {"colContatto", "Estremi ricevuta", 250, 250, false, {"Contatto"}},
+        {"colDaConfermare", "Appuntamento da confermare", 200, 250, false, {"DaConfermare"}},
+        {"colEffettuata", "Pagamento effettuato", 200, 250, false, {"Effettuata"}},
+        {"colNote", "Note", 300, 300, true, {"Note"}},
     };
     if (view) {
         // The views' sort key: month, day, hours and minutes (no year).
-        s.columns.append({"colCodice", "Codice univoco", 150, false, {},
+        s.columns.append({"colCodice", "Codice univoco", 150, 150, false, {},
                           [](const CardView &c, QByteArray &out) { out += Text::toWin1252(Scadenza::sortKey(c)); }});
-        s.fileColumns.append({20, "Codice univoco", 150});
         s.helpTitle = kind == Grid::Imminent ? QStringLiteral("Visualizzazione scadenze o appuntamenti.")
                                              : QStringLiteral("Visualizzazione scadenze e appuntamenti.");
         s.helpParagraphs = viewHelp();

@@ -9,17 +9,11 @@
 
 #include "patterns/ExportWindow.h"
 
-#include <QByteArray>
-#include <QDate>
-#include <memory>
 
 class VistaScadenze : public ExportWindow {
     Q_OBJECT
 public:
     enum class Kind { Imminent, Day, Month };
-
-    // The day the grid was last filled for.
-    QDate day() const { return m_chosen->day; }
 
 protected:
     VistaScadenze(Kind kind, QWidget *parent);
@@ -27,16 +21,5 @@ protected:
     bool fillGrid() override;
 
 private:
-    // The day of a filling, set before it, and its date and year as a card stores them
-    // (Windows-1252), made once for the filling rather than once per card.
-    struct Chosen {
-        QDate day;
-        QByteArray date;
-        QByteArray year;
-    };
-    VistaScadenze(Kind kind, QWidget *parent, std::shared_ptr<Chosen> chosen);
-    static ExportTable table(Kind kind, const std::shared_ptr<Chosen> &chosen);
-
-    Kind m_kind;
-    std::shared_ptr<Chosen> m_chosen;
+    static ExportTable table(Kind kind);
 };

@@ -114,15 +114,6 @@ RecordConfig diplomiConfig()
          "Attenzione: per salvare la scheda è necessario indicare la data di conseguimento del diploma o attestato."},
         {"txtCandidato", "Attenzione: per salvare la scheda è necessario indicare il nome del candidato."},
     };
-    // The date and the digital copy open their dialogs on Enter instead of moving on; after a
-    // date has been picked the user reaches the institute by pointer or Tab. The check box is
-    // in no chain.
-    c.enterChains = {
-        {"txtDiploma", "txtData"},
-        {"txtIstituto", "txtCitta", "txtVoto", "txtCandidato", "txtCodFisc", "txtRecapito", "txtMaterie",
-         "txtInsegnanti", "txtDataInizio", "txtDataFine", "txtDurata", "txtModalita", "txtTesi", "txtRelatore",
-         "txtCorrelatore", "txtPresidente", "txtMembri", "txtSegreteria", "txtNote", "txtCopia"},
-    };
     using namespace InputRule;
     c.inputRules = {{"txtCodFisc", TrimOnKey | UpperOnKey}};
     c.highlight = false;

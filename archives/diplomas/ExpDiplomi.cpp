@@ -3,7 +3,6 @@
 #include "archives/diplomas/DiplomaCard.h"
 #include "platform/WindowRegistry.h"
 
-#include <QHash>
 
 VELMORA_WINDOW(TfrmExpDiplomi, frmExpDiplomi)
 
@@ -16,39 +15,33 @@ ExportTable exportTable()
     s.archive = ArchiveSource::fixed(QString::fromLatin1(Diploma::fileName()));
     s.exportFile = QStringLiteral("Diplomi.xls");
     s.sheet = QStringLiteral("Diplomi e Attestati");
-    // Component, grid header, grid width, read-only, field. The digital copy and the
+    // Component, grid header, grid width, width in the file, read-only, field, and the header in
+    // the file where it differs. The digital copy and the
     // attachments are neither shown nor exported.
     s.columns = {
-        {"colDiploma", "Diploma o attestato", 300, true, {"Diploma"}},
-        {"colData", "Data conseguimento", 160, true, {"Data"}},
-        {"colIstituto", "Istituto erogante", 250, true, {"Istituto"}},
-        {"colCitta", "Città", 250, true, {"Citta"}},
-        {"colVoto", "Voto finale", 200, false, {"Voto"}},
-        {"colCandidato", "Cognome e nome candidato", 250, false, {"Candidato"}},
-        {"colCodFisc", "Codice fiscale", 200, true, {"CodFisc"}},
-        {"colRecapito", "Recapito telefonico", 200, true, {"Recapito"}},
-        {"colMaterie", "Materie studiate", 350, true, {"Materie"}},
-        {"colInsegnanti", "Insegnanti", 350, true, {"Insegnanti"}},
-        {"colDataInizio", "Data inizio corso", 180, false, {"DataInizio"}},
-        {"colDataFine", "Data fine corso", 180, false, {"DataFine"}},
-        {"colDurata", "Durata totale", 200, true, {"Durata"}},
-        {"colModalita", "Modalità erogazione", 250, true, {"Modalita"}},
-        {"colTesi", "Titolo tesi", 300, false, {"Tesi"}},
-        {"colRelatore", "Docente relatore", 250, true, {"Relatore"}},
-        {"colCorrelatore", "Docente correlatore", 250, true, {"Correlatore"}},
-        {"colPresidente", "Presidente", 250, true, {"Presidente"}},
-        {"colMembri", "Altri membri di commissione", 350, false, {"Membri"}},
-        {"colSegreteria", "Segreteria e altri contatti", 300, false, {"Segreteria"}},
-        {"colNote", "Note", 300, false, {"Note"}},
-        {"colConsegnato", "Consegnato", 120, false, {"Consegnato"}},
+        {"colDiploma", "Diploma o attestato", 300, 300, true, {"Diploma"}},
+        {"colData", "Data conseguimento", 160, 200, true, {"Data"}},
+        {"colIstituto", "Istituto erogante", 250, 250, true, {"Istituto"}},
+        {"colCitta", "Città", 250, 250, true, {"Citta"}},
+        {"colVoto", "Voto finale", 200, 200, false, {"Voto"}},
+        {"colCandidato", "Cognome e nome candidato", 250, 250, false, {"Candidato"}},
+        {"colCodFisc", "Codice fiscale", 200, 200, true, {"CodFisc"}},
+        {"colRecapito", "Recapito telefonico", 200, 200, true, {"Recapito"}},
+        {"colMaterie", "Materie studiate", 350, 400, true, {"Materie"}},
+        {"colInsegnanti", "Insegnanti", 350, 400, true, {"Insegnanti"}},
+        {"colDataInizio", "Data inizio corso", 180, 200, false, {"DataInizio"}},
+        {"colDataFine", "Data fine corso", 180, 200, false, {"DataFine"}},
+        {"colDurata", "Durata totale", 200, 200, true, {"Durata"}},
+        {"colModalita", "Modalità erogazione", 250, 250, true, {"Modalita"}},
+        {"colTesi", "Titolo tesi", 300, 300, false, {"Tesi"}},
+        {"colRelatore", "Docente relatore", 250, 250, true, {"Relatore"}},
+        {"colCorrelatore", "Docente correlatore", 250, 250, true, {"Correlatore"}},
+        {"colPresidente", "Presidente", 250, 250, true, {"Presidente"}},
+        {"colMembri", "Altri membri di commissione", 350, 400, false, {"Membri"}},
+        {"colSegreteria", "Segreteria e altri contatti", 300, 300, false, {"Segreteria"}, {}, "Segreteria o altri contatti"},
+        {"colNote", "Note", 300, 300, false, {"Note"}},
+        {"colConsegnato", "Consegnato", 120, 120, false, {"Consegnato"}},
     };
-    // What the file says where it differs from the grid: some widths, and one header.
-    const QHash<int, int> fileWidths = {{2, 200}, {9, 400}, {10, 400}, {11, 200}, {12, 200}, {19, 400}};
-    const QHash<int, const char *> fileHeaders = {{20, "Segreteria o altri contatti"}};
-    for (int c = 1; c <= s.columns.size(); ++c) {
-        const ExportTable::GridColumn &g = s.columns.at(c - 1);
-        s.fileColumns.append({c, fileHeaders.value(c, g.header), fileWidths.value(c, g.width)});
-    }
     s.helpTitle = QStringLiteral("Esportazione archivio diplomi e attestati in Microsoft Excel.");
     s.helpParagraphs = {
         QStringLiteral("Il pulsante Esporta archivio consente di esportare l'archivio dei diplomi e attestati in un "

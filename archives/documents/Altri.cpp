@@ -104,15 +104,6 @@ RecordConfig altriConfig()
          "Attenzione: per salvare la scheda è necessario indicare il nome del produttore del documento."},
         {"txtDataPro", "Attenzione: per salvare la scheda è necessario indicare la data di produzione del documento."},
     };
-    // Three chains; each ends in a field whose Enter opens a dialog instead (the two dates and
-    // the digital copy). The check box is in none.
-    c.enterChains = {
-        {"txtDocumento", "txtProtocollo", "txtProduttore", "txtIndirizzoPro", "txtDataPro"},
-        {"txtDestinatario", "txtIndirizzoDes", "txtDataDes"},
-        {"txtOggetto", "txtTipo", "txtClassificazione", "txtFascicolo", "txtFormato", "txtPagine",
-         "txtAllegati", "txtRiferimenti", "txtLivello", "txtSoftware", "txtLuogo", "txtSoggetti", "txtNote",
-         "txtCopia"},
-    };
     c.highlight = false;
     c.boxed = true;
     c.hints = {

@@ -3,7 +3,6 @@
 #include "archives/documents/DocumentoCard.h"
 #include "platform/WindowRegistry.h"
 
-#include <QHash>
 
 VELMORA_WINDOW(TfrmExpAltri, frmExpAltri)
 
@@ -16,39 +15,33 @@ ExportTable exportTable()
     s.archive = ArchiveSource::fixed(QString::fromLatin1(Documento::fileName()));
     s.exportFile = QStringLiteral("Altri_Documenti.xls");
     s.sheet = QStringLiteral("Altri Documenti");
-    // Component, header (the same in the grid and in the file), grid width, read-only, field.
+    // Component, header (the same in the grid and in the file), grid width, width in the file,
+    // read-only, field.
     // The digital copy and the attachments are neither shown nor exported.
     s.columns = {
-        {"colDocumento", "Documento", 300, true, {"Documento"}},
-        {"colProtocollo", "Protocollo n.", 160, true, {"Protocollo"}},
-        {"colProduttore", "Produttore", 250, true, {"Produttore"}},
-        {"colIndirizzoPro", "Indirizzo produttore", 300, true, {"IndirizzoPro"}},
-        {"colDataPro", "Data produzione", 180, false, {"DataPro"}},
-        {"colDestinatario", "Destinatario", 250, false, {"Destinatario"}},
-        {"colIndirizzoDes", "Indirizzo destinatario", 300, true, {"IndirizzoDes"}},
-        {"colDataDes", "Data ricezione", 180, true, {"DataDes"}},
-        {"colOggetto", "Oggetto", 350, true, {"Oggetto"}},
-        {"colTipo", "Tipo documento", 250, true, {"Tipo"}},
-        {"colClassificazione", "Classificazione", 250, false, {"Classificazione"}},
-        {"colFascicolo", "Fascicolo contenitore", 250, false, {"Fascicolo"}},
-        {"colFormato", "Formato", 200, true, {"Formato"}},
-        {"colPagine", "N. pagine", 180, true, {"Pagine"}},
-        {"colAllegati", "Allegati", 300, false, {"Allegati"}},
-        {"colRiferimenti", "Riferimenti", 300, true, {"Riferimenti"}},
-        {"colLivello", "Livello di riservatezza", 250, true, {"Livello"}},
-        {"colSoftware", "Software di produzione", 250, true, {"Software"}},
-        {"colLuogo", "Luogo conservazione", 250, false, {"Luogo"}},
-        {"colSoggetti", "Soggetti citati nel documento", 300, false, {"Soggetti"}},
-        {"colNote", "Note", 300, false, {"Note"}},
-        {"colDaCompletare", "Da completare", 120, false, {"DaCompletare"}},
+        {"colDocumento", "Documento", 300, 300, true, {"Documento"}},
+        {"colProtocollo", "Protocollo n.", 160, 200, true, {"Protocollo"}},
+        {"colProduttore", "Produttore", 250, 250, true, {"Produttore"}},
+        {"colIndirizzoPro", "Indirizzo produttore", 300, 250, true, {"IndirizzoPro"}},
+        {"colDataPro", "Data produzione", 180, 200, false, {"DataPro"}},
+        {"colDestinatario", "Destinatario", 250, 250, false, {"Destinatario"}},
+        {"colIndirizzoDes", "Indirizzo destinatario", 300, 250, true, {"IndirizzoDes"}},
+        {"colDataDes", "Data ricezione", 180, 200, true, {"DataDes"}},
+        {"colOggetto", "Oggetto", 350, 400, true, {"Oggetto"}},
+        {"colTipo", "Tipo documento", 250, 250, true, {"Tipo"}},
+        {"colClassificazione", "Classificazione", 250, 250, false, {"Classificazione"}},
+        {"colFascicolo", "Fascicolo contenitore", 250, 300, false, {"Fascicolo"}},
+        {"colFormato", "Formato", 200, 250, true, {"Formato"}},
+        {"colPagine", "N. pagine", 180, 200, true, {"Pagine"}},
+        {"colAllegati", "Allegati", 300, 300, false, {"Allegati"}},
+        {"colRiferimenti", "Riferimenti", 300, 300, true, {"Riferimenti"}},
+        {"colLivello", "Livello di riservatezza", 250, 250, true, {"Livello"}},
+        {"colSoftware", "Software di produzione", 250, 250, true, {"Software"}},
+        {"colLuogo", "Luogo conservazione", 250, 250, false, {"Luogo"}},
+        {"colSoggetti", "Soggetti citati nel documento", 300, 400, false, {"Soggetti"}},
+        {"colNote", "Note", 300, 400, false, {"Note"}},
+        {"colDaCompletare", "Da completare", 120, 120, false, {"DaCompletare"}},
     };
-    // The width written in the file, where it differs from the grid's.
-    const QHash<int, int> fileWidths = {{2, 200}, {4, 250}, {5, 200}, {7, 250}, {8, 200}, {9, 400},
-                                        {12, 300}, {13, 250}, {14, 200}, {20, 400}, {21, 400}};
-    for (int c = 1; c <= s.columns.size(); ++c) {
-        const ExportTable::GridColumn &g = s.columns.at(c - 1);
-        s.fileColumns.append({c, g.header, fileWidths.value(c, g.width)});
-    }
     s.helpTitle = QStringLiteral("Esportazione archivio documenti in Microsoft Excel.");
     s.helpParagraphs = {
         QStringLiteral("Il pulsante Esporta archivio consente di esportare l'archivio dei documenti in un foglio di "

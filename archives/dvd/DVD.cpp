@@ -125,13 +125,6 @@ RecordConfig dvdConfig()
         {"txtTitolo", "Attenzione: per salvare la scheda è necessario indicare il titolo del DVD."},
         {"txtCodice", "Attenzione: per salvare la scheda è necessario indicare il codice identificativo del DVD."},
     };
-    // Enter in the loan date opens the date picker, as any other key does.
-    c.enterChains = {{
-        "txtTitolo", "txtCodice", "txtScaffale", "txtRegia", "txtNazione", "txtProtagonista", "txtAnno",
-        "txtDurata", "txtGenere", "txtGiudizio", "txtDistribuzione", "txtSceneggiatura", "txtCollana",
-        "txtPrezzo", "txtCast", "txtContenuti", "txtOriginale", "txtLingua", "txtAltreLingue",
-        "txtSottotitoli", "txtPremi", "txtNote", "txtPrestato", "txtScadenza",
-    }};
     // The awards are typed up to 30 characters, although their slot holds 50.
     c.typingLimits = {{"txtPremi", 30}};
     // Every card that this window creates is saved with "No" in its hidden validation field.

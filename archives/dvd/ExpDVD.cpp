@@ -14,43 +14,33 @@ ExportTable exportTable()
     s.archive = ArchiveSource::fixed(QString::fromLatin1(DVD::fileName()));
     s.exportFile = QStringLiteral("DVD.xls");
     s.sheet = QStringLiteral("Riepilogo DVD");
-    // Component, grid header, grid width, read-only, field. The validation field, the loan and
+    // Component, grid header, grid width, width in the file, read-only, field, and the header in
+    // the file where it differs (the year's is shorter). The validation field, the loan and
     // the attachments are neither shown nor exported; the void flag comes last.
     s.columns = {
-        {"colTitolo", "Titolo DVD", 350, true, {"Titolo"}},
-        {"colCodice", "Codice identificativo", 200, true, {"Codice"}},
-        {"colScaffale", "Scaffale", 200, true, {"Scaffale"}},
-        {"colRegia", "Regia", 250, false, {"Regia"}},
-        {"colNazione", "Nazione", 250, false, {"Nazione"}},
-        {"colProtagonista", "Protagonista", 250, true, {"Protagonista"}},
-        {"colAnno", "Anno pubblicazione", 180, true, {"Anno"}},
-        {"colDurata", "Durata", 200, true, {"Durata"}},
-        {"colGenere", "Genere", 250, true, {"Genere"}},
-        {"colGiudizio", "Giudizio", 250, false, {"Giudizio"}},
-        {"colDistribuzione", "Distribuzione", 250, true, {"Distribuzione"}},
-        {"colSceneggiatura", "Sceneggiatura", 250, false, {"Sceneggiatura"}},
-        {"colCollana", "Collana", 250, true, {"Collana"}},
-        {"colPrezzo", "Prezzo", 200, true, {"Prezzo"}},
-        {"colCast", "Cast", 300, true, {"Cast"}},
-        {"colContenuti", "Contenuti", 300, true, {"Contenuti"}},
-        {"colOriginale", "Titolo originale", 300, false, {"Originale"}},
-        {"colLingua", "Lingua originale", 250, false, {"Lingua"}},
-        {"colAltreLingue", "Altre lingue", 300, false, {"AltreLingue"}},
-        {"colSottotitoli", "Sottotitoli", 250, true, {"Sottotitoli"}},
-        {"colPremi", "Premi", 250, false, {"Premi"}},
-        {"colNote", "Note", 300, false, {"Note"}},
-        {"colAnnullata", "Scheda annullata", 120, false, {"Annullata"}},
-    };
-    // Grid column, header and width in the file: the year's header is shorter than the grid's.
-    s.fileColumns = {
-        {1, "Titolo DVD", 350},        {2, "Codice identificativo", 250}, {3, "Scaffale", 250},
-        {4, "Regia", 250},             {5, "Nazione", 250},               {6, "Protagonista", 250},
-        {7, "Anno", 150},              {8, "Durata", 200},                {9, "Genere", 250},
-        {10, "Giudizio", 250},         {11, "Distribuzione", 250},        {12, "Sceneggiatura", 250},
-        {13, "Collana", 250},          {14, "Prezzo", 200},               {15, "Cast", 350},
-        {16, "Contenuti", 350},        {17, "Titolo originale", 300},     {18, "Lingua originale", 250},
-        {19, "Altre lingue", 300},     {20, "Sottotitoli", 250},          {21, "Premi", 250},
-        {22, "Note", 250},             {23, "Scheda annullata", 150},
+        {"colTitolo", "Titolo DVD", 350, 350, true, {"Titolo"}},
+        {"colCodice", "Codice identificativo", 200, 250, true, {"Codice"}},
+        {"colScaffale", "Scaffale", 200, 250, true, {"Scaffale"}},
+        {"colRegia", "Regia", 250, 250, false, {"Regia"}},
+        {"colNazione", "Nazione", 250, 250, false, {"Nazione"}},
+        {"colProtagonista", "Protagonista", 250, 250, true, {"Protagonista"}},
+        {"colAnno", "Anno pubblicazione", 180, 150, true, {"Anno"}, {}, "Anno"},
+        {"colDurata", "Durata", 200, 200, true, {"Durata"}},
+        {"colGenere", "Genere", 250, 250, true, {"Genere"}},
+        {"colGiudizio", "Giudizio", 250, 250, false, {"Giudizio"}},
+        {"colDistribuzione", "Distribuzione", 250, 250, true, {"Distribuzione"}},
+        {"colSceneggiatura", "Sceneggiatura", 250, 250, false, {"Sceneggiatura"}},
+        {"colCollana", "Collana", 250, 250, true, {"Collana"}},
+        {"colPrezzo", "Prezzo", 200, 200, true, {"Prezzo"}},
+        {"colCast", "Cast", 300, 350, true, {"Cast"}},
+        {"colContenuti", "Contenuti", 300, 350, true, {"Contenuti"}},
+        {"colOriginale", "Titolo originale", 300, 300, false, {"Originale"}},
+        {"colLingua", "Lingua originale", 250, 250, false, {"Lingua"}},
+        {"colAltreLingue", "Altre lingue", 300, 300, false, {"AltreLingue"}},
+        {"colSottotitoli", "Sottotitoli", 250, 250, true, {"Sottotitoli"}},
+        {"colPremi", "Premi", 250, 250, false, {"Premi"}},
+        {"colNote", "Note", 300, 250, false, {"Note"}},
+        {"colAnnullata", "Scheda annullata", 120, 150, false, {"Annullata"}},
     };
     s.helpTitle = QStringLiteral("Esportazione archivio DVD in Microsoft Excel.");
     s.helpParagraphs = {

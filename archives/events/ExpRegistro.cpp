@@ -29,41 +29,35 @@ ExportTable exportTable()
     s.archive = ArchiveSource::fixed(QString::fromLatin1(Evento::fileName()));
     s.exportFile = QStringLiteral("Riepilogo_Eventi.xls");
     s.sheet = QStringLiteral("Riepilogo Eventi");
-    // Component, header (the same in the grid and in the file), grid width, read-only, field.
+    // Component, header (the same in the grid and in the file), grid width, width in the file,
+    // read-only, field.
     // The attachments are neither shown nor exported.
     s.columns = {
-        {"colTitolo", "Nome evento", 250, true, {"Titolo"}},
-        {"colTipologia", "Tipologia", 250, true, {"Tipologia"}},
-        {"colMaterie", "Materie trattate", 300, true, {"Materie"}},
-        {"colRelatori", "Relatori", 300, false, {"Relatori"}},
-        {"colInizio", "Inizio", 250, false, {}, dateAndTime("DataInizio", "OraInizio")},
-        {"colFine", "Fine", 250, true, {}, dateAndTime("DataFine", "OraFine")},
-        {"colSede", "Sede", 250, true, {"Sede"}},
-        {"colIndirizzo", "Indirizzo", 250, true, {"Indirizzo"}},
-        {"colOrganizzatore", "Organizzatore", 250, true, {"Organizzatore"}},
-        {"colRecapitoOrg", "Recapito organizzatore", 200, false, {"RecapitoOrg"}},
-        {"colContatto", "Contatto per info", 250, true, {"Contatto"}},
-        {"colRecapitoCon", "Recapito contatto", 200, true, {"RecapitoCon"}},
-        {"colCollaboratori", "Collaboratori", 300, true, {"Collaboratori"}},
-        {"colCriteri", "Criteri ammissione", 300, false, {"Criteri"}},
-        {"colPagamento", "Modalità pagamento", 250, true, {"Pagamento"}},
-        {"colQuota", "Quota partecipazione", 180, true, {"Quota"}},
-        {"colIntestatario", "Intestatario C/C", 250, true, {"Intestatario"}},
-        {"colIban", "IBAN", 250, false, {"Iban"}},
-        {"colBanca", "Banca d'appoggio", 250, false, {"Banca"}},
-        {"colAnticipo", "Anticipo", 180, false, {"Anticipo"}},
-        {"colNote", "Note", 300, false, {"Note"}},
-        {"colDataSca", "Termine adesione", 200, true, {"DataSca"}},
-        {"colPosti", "N. totale posti", 180, false, {"Posti"}},
-        {"colCompleto", "Al completo", 100, false, {"Completo"}},
+        {"colTitolo", "Nome evento", 250, 250, true, {"Titolo"}},
+        {"colTipologia", "Tipologia", 250, 250, true, {"Tipologia"}},
+        {"colMaterie", "Materie trattate", 300, 350, true, {"Materie"}},
+        {"colRelatori", "Relatori", 300, 350, false, {"Relatori"}},
+        {"colInizio", "Inizio", 250, 250, false, {}, dateAndTime("DataInizio", "OraInizio")},
+        {"colFine", "Fine", 250, 250, true, {}, dateAndTime("DataFine", "OraFine")},
+        {"colSede", "Sede", 250, 250, true, {"Sede"}},
+        {"colIndirizzo", "Indirizzo", 250, 250, true, {"Indirizzo"}},
+        {"colOrganizzatore", "Organizzatore", 250, 250, true, {"Organizzatore"}},
+        {"colRecapitoOrg", "Recapito organizzatore", 200, 200, false, {"RecapitoOrg"}},
+        {"colContatto", "Contatto per info", 250, 250, true, {"Contatto"}},
+        {"colRecapitoCon", "Recapito contatto", 200, 200, true, {"RecapitoCon"}},
+        {"colCollaboratori", "Collaboratori", 300, 350, true, {"Collaboratori"}},
+        {"colCriteri", "Criteri ammissione", 300, 350, false, {"Criteri"}},
+        {"colPagamento", "Modalità pagamento", 250, 250, true, {"Pagamento"}},
+        {"colQuota", "Quota partecipazione", 180, 200, true, {"Quota"}},
+        {"colIntestatario", "Intestatario C/C", 250, 250, true, {"Intestatario"}},
+        {"colIban", "IBAN", 250, 250, false, {"Iban"}},
+        {"colBanca", "Banca d'appoggio", 250, 250, false, {"Banca"}},
+        {"colAnticipo", "Anticipo", 180, 200, false, {"Anticipo"}},
+        {"colNote", "Note", 300, 300, false, {"Note"}},
+        {"colDataSca", "Termine adesione", 200, 200, true, {"DataSca"}},
+        {"colPosti", "N. totale posti", 180, 180, false, {"Posti"}},
+        {"colCompleto", "Al completo", 100, 120, false, {"Completo"}},
     };
-    // The width written in the file, where it differs from the grid's.
-    const QHash<int, int> fileWidths = {{3, 350}, {4, 350}, {13, 350}, {14, 350},
-                                        {16, 200}, {20, 200}, {24, 120}};
-    for (int c = 1; c <= s.columns.size(); ++c) {
-        const ExportTable::GridColumn &g = s.columns.at(c - 1);
-        s.fileColumns.append({c, g.header, fileWidths.value(c, g.width)});
-    }
     s.helpTitle = QStringLiteral("Esportazione archivio eventi in Microsoft Excel.");
     s.helpParagraphs = {
         QStringLiteral("Il pulsante Esporta archivio consente di esportare le schede degli eventi in un "

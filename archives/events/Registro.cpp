@@ -132,16 +132,6 @@ RecordConfig registroConfig()
         {"txtPosti",
          "Attenzione: per salvare la scheda è necessario indicare il numero totale dei posti disponibili."},
     };
-    // The date fields open the date picker on Enter instead of moving on: the chain stops at
-    // each of them and goes on from the field after it.
-    c.enterChains = {
-        {"txtTitolo", "txtTipologia", "txtMaterie", "txtRelatori", "txtDataInizio"},
-        {"txtOraInizio", "txtDataFine"},
-        {"txtOraFine", "txtSede", "txtIndirizzo", "txtOrganizzatore", "txtRecapitoOrg", "txtContatto",
-         "txtRecapitoCon", "txtCollaboratori", "txtCriteri", "txtPagamento", "txtQuota", "txtIntestatario",
-         "txtIban", "txtBanca", "txtAnticipo", "txtNote", "txtDataSca"},
-        {"txtPosti", "txtTitolo"},
-    };
     using namespace InputRule;
     c.inputRules = {
         {"txtIban", TrimOnKey | UpperOnKey},

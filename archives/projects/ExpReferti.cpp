@@ -15,35 +15,25 @@ ExportTable exportTable()
     s.archive = LabelSource::fromLabel(QStringLiteral("frmReferti"));
     s.exportFile = QStringLiteral("Progetti.xls");
     s.sheet = QStringLiteral("Riepilogo Progetti");
-    // Component, header shown, width, read-only, field (read to its NUL, trimmed). The memos
+    // Component, header (the same in the grid and in the file), grid width, width in the file,
+    // read-only, field (read to its NUL, trimmed). The memos
     // and the attachments are neither shown nor exported.
     s.columns = {
-        {"colNome", "Nome progetto", 250, false, {"Nome"}},
-        {"colCodice", "Codice identificativo", 200, false, {"Codice"}},
-        {"colAmbito", "Ambito", 250, true, {"Ambito"}},
-        {"colDescrizione", "Descrizione sintetica", 250, true, {"Descrizione"}},
-        {"colDataInizio", "Data inizio", 150, true, {"DataInizio"}},
-        {"colDataScade", "Data scadenza", 150, true, {"DataScade"}},
-        {"colCostoPrev", "Costo preventivato", 150, false, {"CostoPrev"}},
-        {"colStato", "Stato avanzamento", 250, false, {"Stato"}},
-        {"colResponsabile", "Responsabile", 250, false, {"Responsabile"}},
-        {"colRecapito", "Telefono preferenziale", 200, false, {"Recapito"}},
-        {"colObiettivi", "Obiettivi finali", 300, false, {"Obiettivi"}},
-        {"colQuestioni", "Questioni in sospeso", 300, false, {"Questioni"}},
-        {"colTotMembri", "Totale membri", 150, false, {"TotMembri"}},
-        {"colTotCosti", "Totale versato", 150, false, {"TotCosti"}},
-        {"colTerminato", "Progetto terminato", 120, false, {"Terminato"}},
-    };
-    // Grid column, header written in the file, width written in the file.
-    s.fileColumns = {
-        {1, "Nome progetto", 250},          {2, "Codice identificativo", 250},
-        {3, "Ambito", 250},                 {4, "Descrizione sintetica", 300},
-        {5, "Data inizio", 150},            {6, "Data scadenza", 150},
-        {7, "Costo preventivato", 200},     {8, "Stato avanzamento", 250},
-        {9, "Responsabile", 250},           {10, "Telefono preferenziale", 200},
-        {11, "Obiettivi finali", 350},      {12, "Questioni in sospeso", 350},
-        {13, "Totale membri", 150},         {14, "Totale versato", 200},
-        {15, "Progetto terminato", 150},
+        {"colNome", "Nome progetto", 250, 250, false, {"Nome"}},
+        {"colCodice", "Codice identificativo", 200, 250, false, {"Codice"}},
+        {"colAmbito", "Ambito", 250, 250, true, {"Ambito"}},
+        {"colDescrizione", "Descrizione sintetica", 250, 300, true, {"Descrizione"}},
+        {"colDataInizio", "Data inizio", 150, 150, true, {"DataInizio"}},
+        {"colDataScade", "Data scadenza", 150, 150, true, {"DataScade"}},
+        {"colCostoPrev", "Costo preventivato", 150, 200, false, {"CostoPrev"}},
+        {"colStato", "Stato avanzamento", 250, 250, false, {"Stato"}},
+        {"colResponsabile", "Responsabile", 250, 250, false, {"Responsabile"}},
+        {"colRecapito", "Telefono preferenziale", 200, 200, false, {"Recapito"}},
+        {"colObiettivi", "Obiettivi finali", 300, 350, false, {"Obiettivi"}},
+        {"colQuestioni", "Questioni in sospeso", 300, 350, false, {"Questioni"}},
+        {"colTotMembri", "Totale membri", 150, 150, false, {"TotMembri"}},
+        {"colTotCosti", "Totale versato", 150, 200, false, {"TotCosti"}},
+        {"colTerminato", "Progetto terminato", 120, 150, false, {"Terminato"}},
     };
     s.helpTitle = QStringLiteral("Esportazione archivio progetti in Microsoft Excel.");
     s.helpParagraphs = {

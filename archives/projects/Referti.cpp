@@ -178,6 +178,7 @@ RecordConfig refertiConfig(QWidget *window)
          "Attenzione: per salvare la scheda è necessario indicare il nome del responsabile del progetto."},
     };
     // No Enter chain: Enter in an edit does nothing, in a memo it starts a new line.
+    c.noEnterChain = true;
     c.inputRules = {{"txtTotMembri", InputRule::Digits}};
     // The total paid takes 10 typed characters, although its card field holds 12: a longer
     // stored total is still shown and saved whole.

@@ -283,8 +283,7 @@ void TestArchiveSource::exportReadsTheLabel()
     t.archive = LabelSource::fromLabel(&year.window);
     t.exportFile = QStringLiteral("Prova.xls");
     t.sheet = QStringLiteral("Riepilogo Prova");
-    t.columns = {{"colNome", "Nome", 100, true, {"Nome"}}, {"colCitta", "Città", 100, true, {"Citta"}}};
-    t.fileColumns = {{1, "Nome", 100}, {2, "Città", 100}};
+    t.columns = {{"colNome", "Nome", 100, 100, true, {"Nome"}}, {"colCitta", "Città", 100, 100, true, {"Citta"}}};
     ExportWindow w(t);
 
     w.show();
