@@ -78,19 +78,190 @@ int compareFrom(const char *a, int na, const char *b, int nb, int from)
     return na == nb ? 0 : (na < nb ? -1 : 1);
 }
 
+using Row = CardListModel::Lines::Row;
+
+// The key of line `r`: its first characters turned into their ranks, zeros after its end, then
+// read eight at a time with the first character highest.
+void keyOf(const char *text, const Row *rows, size_t r, SortKey &k)
+{
+    const auto &rank = ranks();
+    const Row &row = rows[r];
+    unsigned char head[kHeadChars] = {};
+    const auto *p = reinterpret_cast<const unsigned char *>(text + row.offset);
+    const int chars = qMin(row.length, kHeadChars);
+    for (int i = 0; i < chars; ++i)
+        head[i] = rank[p[i]];
+    k.row = int(r);
+    for (int h = 0; h < kHeads; ++h) {
+        quint64 word;
+        std::memcpy(&word, head + 8 * h, 8);
+        k.head[h] = qFromBigEndian(word);
+    }
+}
+
+// The list order of two keyed lines. Equal lines keep their file order: the row is the last
+// key, so the order is total.
+struct KeyLess {
+    const char *text;
+    const Row *rows;
+    bool operator()(const SortKey &a, const SortKey &b) const
+    {
+        for (int i = 0; i < kHeads; ++i)
+            if (a.head[i] != b.head[i])
+                return a.head[i] < b.head[i];
+        const Row &x = rows[size_t(a.row)];
+        const Row &y = rows[size_t(b.row)];
+        const int c = compareFrom(text + x.offset, x.length, text + y.offset, y.length, kHeadChars);
+        return c != 0 ? c < 0 : a.row < b.row;
+    }
+};
+
+// Keys lines [from, to) into keys[from..to) and sorts them there.
+void keyAndSort(const char *text, const Row *rows, SortKey *keys, size_t from, size_t to)
+{
+    for (size_t r = from; r < to; ++r)
+        keyOf(text, rows, r, keys[r]);
+    std::sort(keys + from, keys + to, KeyLess{text, rows});
+}
+
+// Runs `job` on a thread of its own, kept in `workers`; on this thread when none can be had.
+template <typename Job>
+void onThread(std::vector<std::thread> &workers, Job job)
+{
+    try {
+        workers.emplace_back(job);
+    } catch (const std::system_error &) {
+        job();
+    }
+}
+
+void joinAll(std::vector<std::thread> &workers)
+{
+    for (std::thread &w : workers)
+        w.join();
+    workers.clear();
+}
+
+// The lines in list order, from keys sorted in consecutive runs (bounds[i]..bounds[i + 1]): the
+// runs are merged two by two, those of one round at once on threads of their own, and the last
+// two straight into the rows.
+std::vector<Row> mergeRuns(const char *text, const std::vector<Row> &rows, SortKey *keys, std::vector<size_t> bounds)
+{
+    const KeyLess less{text, rows.data()};
+    while (bounds.size() > 3) {
+        std::vector<std::thread> workers;
+        std::vector<size_t> merged;
+        for (size_t i = 0; i + 1 < bounds.size(); i += 2) {
+            merged.push_back(bounds[i]);
+            if (i + 2 < bounds.size()) {
+                const size_t a = bounds[i], m = bounds[i + 1], b = bounds[i + 2];
+                onThread(workers, [=] { std::inplace_merge(keys + a, keys + m, keys + b, less); });
+            }
+        }
+        merged.push_back(bounds.back());
+        joinAll(workers);
+        bounds = std::move(merged);
+    }
+    std::vector<Row> sorted;
+    sorted.reserve(rows.size());
+    const SortKey *a = keys + bounds.front();
+    const SortKey *aEnd = keys + (bounds.size() == 3 ? bounds[1] : bounds.back());
+    const SortKey *b = aEnd;
+    const SortKey *bEnd = keys + bounds.back();
+    while (a != aEnd && b != bEnd)
+        sorted.push_back(rows[size_t((less(*b, *a) ? b++ : a++)->row)]);
+    for (; a != aEnd; ++a)
+        sorted.push_back(rows[size_t(a->row)]);
+    for (; b != bEnd; ++b)
+        sorted.push_back(rows[size_t(b->row)]);
+    return sorted;
+}
+
+// A list of 20,000 lines or more is keyed and sorted in parts at once.
+constexpr size_t kParallelFrom = 20000;
+
 }  // namespace
+
+// --- sorting while the lines are collected ------------------------------------------------
+
+struct CardListModel::Lines::Runs {
+    std::unique_ptr<SortKey[]> keys;  // one per line that can come; only those keyed are touched
+    size_t capacity = 0;
+    size_t runLength = 0;
+    std::vector<size_t> bounds = {0};  // the runs handed over: bounds[i]..bounds[i + 1]
+    std::vector<std::thread> workers;
+    bool active = true;
+
+    ~Runs() { joinAll(workers); }
+};
+
+CardListModel::Lines CardListModel::collect(qsizetype lines, qsizetype lineBytes) const
+{
+    Lines l;
+    lines = qMax<qsizetype>(lines, 0);
+    // Room for every line at its longest, up to half a kilobyte a line: a list of long open
+    // parts grows its block beyond that as usual (and stops the runs when it does).
+    l.m_text.reserve(lines * qMin<qsizetype>(lineBytes, 512) + 1);
+    l.m_rows.reserve(size_t(lines));
+    if (m_order == Order::Sorted && size_t(lines) >= kParallelFrom) {
+        auto runs = std::make_shared<Lines::Runs>();
+        runs->keys.reset(new SortKey[size_t(lines)]);
+        runs->capacity = size_t(lines);
+        // About eight runs of the longest list, so that most of the sorting is done by the time
+        // the last line comes.
+        runs->runLength = qMax<size_t>(kParallelFrom / 2, size_t(lines) / 8);
+        l.m_line.reserve(lineBytes);
+        l.m_runs = std::move(runs);
+        l.m_sorting = true;
+    }
+    return l;
+}
 
 void CardListModel::Lines::end(int position)
 {
+    if (m_sorting) {
+        // The line comes into the block only here, so that the block never moves under the
+        // runs: a line that does not fit, or a row too many, stops them first.
+        if (m_text.capacity() - m_text.size() < m_line.size() || m_rows.size() == m_runs->capacity)
+            stopRuns();
+        m_text.append(QByteArrayView(m_line));
+        m_line.resize(0);
+    }
     m_rows.push_back({m_open, int(m_text.size() - m_open), position});
     m_open = m_text.size();
+    if (m_sorting)
+        handOver();
 }
+
+void CardListModel::Lines::handOver()
+{
+    Runs &r = *m_runs;
+    const size_t from = r.bounds.back(), to = m_rows.size();
+    if (to - from < r.runLength)
+        return;
+    r.bounds.push_back(to);
+    const char *text = m_text.constData();
+    const Row *rows = m_rows.data();
+    SortKey *keys = r.keys.get();
+    onThread(r.workers, [=] { keyAndSort(text, rows, keys, from, to); });
+}
+
+void CardListModel::Lines::stopRuns()
+{
+    joinAll(m_runs->workers);
+    m_runs->active = false;
+    m_sorting = false;
+}
+
+// --- the model -----------------------------------------------------------------------------
 
 CardListModel::CardListModel(QObject *parent, Order order) : QAbstractListModel(parent), m_order(order) {}
 
 void CardListModel::setLines(Lines lines)
 {
+    std::shared_ptr<Lines::Runs> runs = std::move(lines.m_runs);
     if (m_order == Order::AsGiven) {
+        runs.reset();
         beginResetModel();
         m_text = std::move(lines.m_text);
         m_rows = std::move(lines.m_rows);
@@ -99,69 +270,37 @@ void CardListModel::setLines(Lines lines)
     }
     // Sorting compact keys first keeps a sort of 100,000 lines from chasing every line's bytes;
     // only lines that share their first characters are compared further.
-    const auto &rank = ranks();
     const char *text = lines.m_text.constData();
     const auto &rows = lines.m_rows;
     const size_t n = rows.size();
-    std::vector<SortKey> keys(n);
-    const auto keyOf = [&](size_t r) {
-        const Row &row = rows[r];
-        // The line's first characters turned into their ranks, zeros after its end, then read
-        // eight at a time with the first character highest.
-        unsigned char head[kHeadChars] = {};
-        const auto *p = reinterpret_cast<const unsigned char *>(text + row.offset);
-        const int chars = qMin(row.length, kHeadChars);
-        for (int i = 0; i < chars; ++i)
-            head[i] = rank[p[i]];
-        SortKey &k = keys[r];
-        k.row = int(r);
-        for (int h = 0; h < kHeads; ++h) {
-            quint64 word;
-            std::memcpy(&word, head + 8 * h, 8);
-            k.head[h] = qFromBigEndian(word);
-        }
-    };
-    // Equal lines keep their file order: the row is the last key, so the order is total.
-    const auto less = [&](const SortKey &a, const SortKey &b) {
-        for (int i = 0; i < kHeads; ++i)
-            if (a.head[i] != b.head[i])
-                return a.head[i] < b.head[i];
-        const Row &x = rows[size_t(a.row)];
-        const Row &y = rows[size_t(b.row)];
-        const int c = compareFrom(text + x.offset, x.length, text + y.offset, y.length, kHeadChars);
-        return c != 0 ? c < 0 : a.row < b.row;
-    };
-    const auto keyAndSort = [&](size_t from, size_t to) {
-        for (size_t r = from; r < to; ++r)
-            keyOf(r);
-        std::sort(keys.begin() + qsizetype(from), keys.begin() + qsizetype(to), less);
-    };
-    // A long list is keyed and sorted in parts at once, one thread each, and the parts merged:
-    // the order being total, the result is the one a single sort gives.
-    constexpr size_t kParallelFrom = 20000;
-    const size_t parts = n < kParallelFrom ? 1 : qBound<size_t>(1, std::thread::hardware_concurrency(), 4);
-    std::vector<size_t> bound(parts + 1);
-    for (size_t i = 0; i <= parts; ++i)
-        bound[i] = n * i / parts;
+    std::unique_ptr<SortKey[]> own;
+    SortKey *keys = nullptr;
+    std::vector<size_t> bounds;
     std::vector<std::thread> workers;
-    for (size_t i = 1; i < parts; ++i) {
-        try {
-            workers.emplace_back(keyAndSort, bound[i], bound[i + 1]);
-        } catch (const std::system_error &) {
-            keyAndSort(bound[i], bound[i + 1]);  // no thread to be had: this one does it
+    if (runs && runs->active && runs->bounds.size() > 1) {
+        // The runs handed over while collecting, and the rest as the last run, sorted here.
+        keys = runs->keys.get();
+        bounds = runs->bounds;
+        if (bounds.back() < n) {
+            keyAndSort(text, rows.data(), keys, bounds.back(), n);
+            bounds.push_back(n);
         }
+        joinAll(runs->workers);
+    } else {
+        runs.reset();
+        // A long list is keyed and sorted in parts at once, one thread each, and the parts
+        // merged: the order being total, the result is the one a single sort gives.
+        own.reset(new SortKey[qMax<size_t>(n, 1)]);
+        keys = own.get();
+        const size_t parts = n < kParallelFrom ? 1 : qBound<size_t>(1, std::thread::hardware_concurrency(), 4);
+        for (size_t i = 0; i <= parts; ++i)
+            bounds.push_back(n * i / parts);
+        for (size_t i = 1; i < parts; ++i)
+            onThread(workers, [=, &rows] { keyAndSort(text, rows.data(), keys, bounds[i], bounds[i + 1]); });
+        keyAndSort(text, rows.data(), keys, bounds[0], bounds[1]);
+        joinAll(workers);
     }
-    keyAndSort(bound[0], bound[1]);
-    for (std::thread &w : workers)
-        w.join();
-    for (size_t width = 1; width < parts; width *= 2)
-        for (size_t i = 0; i + width < parts; i += 2 * width)
-            std::inplace_merge(keys.begin() + qsizetype(bound[i]), keys.begin() + qsizetype(bound[i + width]),
-                               keys.begin() + qsizetype(bound[qMin(i + 2 * width, parts)]), less);
-    std::vector<Row> sorted;
-    sorted.reserve(rows.size());
-    for (const SortKey &k : keys)
-        sorted.push_back(rows[size_t(k.row)]);
+    std::vector<Row> sorted = mergeRuns(text, rows, keys, bounds);
 
     beginResetModel();
     m_text = std::move(lines.m_text);

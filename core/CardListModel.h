@@ -14,6 +14,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class CardListModel : public QAbstractListModel {
@@ -22,23 +23,50 @@ public:
     // Lines being collected, in file order.
     class Lines {
     public:
-        // The block that the next line is appended to; close it with end().
-        QByteArray &text() { return m_text; }
+        Lines() = default;
+        // Moved, never copied: the sorting that goes on while lines are collected reads them
+        // where they are.
+        Lines(Lines &&) = default;
+        Lines &operator=(Lines &&) = default;
+        Lines(const Lines &) = delete;
+        Lines &operator=(const Lines &) = delete;
+
+        // Where the next line is appended; close it with end(). (While runs are sorted as the
+        // lines come, a line is written apart and joins the block on end().)
+        QByteArray &text() { return m_sorting ? m_line : m_text; }
         // Ends the line appended since the last end(), standing for card `position` (0-based).
         void end(int position);
         int count() const { return int(m_rows.size()); }
 
-    private:
-        friend class CardListModel;
+        // Where a line lies in the block, and its card.
         struct Row {
             qsizetype offset;
             int length;
             int position;
         };
+
+    private:
+        friend class CardListModel;
+        // The sorting of a long list while it is collected (CardListModel::collect).
+        struct Runs;
+        void handOver();
+        void stopRuns();
+
         QByteArray m_text;
+        QByteArray m_line;  // the line being written while runs are sorted
         std::vector<Row> m_rows;
         qsizetype m_open = 0;  // where the line being appended starts
+        std::shared_ptr<Runs> m_runs;
+        bool m_sorting = false;  // runs are being sorted
     };
+
+    // Lines about to be collected for this model: at most `lines` lines of at most `lineBytes`
+    // bytes each. Room for all of them is taken at once (only what is written is ever touched),
+    // and in a sorted model a long list is keyed and sorted in runs, on threads of their own,
+    // while the rest is still being collected: setLines() then sorts only the last run and
+    // merges. The order is the one a single sort gives. A longer line than said, or more lines,
+    // only stop the sorting as they come.
+    Lines collect(qsizetype lines, qsizetype lineBytes) const;
 
     // A line given as text (characters outside Windows-1252 are kept as "?").
     struct Entry {

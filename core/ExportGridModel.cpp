@@ -5,6 +5,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <new>
+
+#include <sys/mman.h>
 #include <cstring>
 
 namespace {
@@ -18,18 +21,47 @@ quint32 offsetAt(QByteArrayView block, int i)
 }
 }  // namespace
 
+void ExportGridModel::Chunk::Pages::operator()(char *p) const { ::munmap(p, size_t(size)); }
+
 // --- RowBuilder ----------------------------------------------------------------------------
 
 ExportGridModel::RowBuilder::RowBuilder(int cells) : m_cells(cells) {}
+
+ExportGridModel::RowBuilder::RowBuilder(int cells, ExportGridModel &into, qsizetype maxCellBytes)
+    : m_cells(cells), m_into(&into), m_maxBytes(qsizetype(cells + 1) * 4 + maxCellBytes)
+{
+}
 
 void ExportGridModel::RowBuilder::begin()
 {
     m_added = 0;
     m_size = qsizetype(m_cells + 1) * 4;
-    if (m_block.size() < m_size)
-        m_block.resize(qMax<qsizetype>(m_size, 1024));
+    if (m_into) {
+        m_base = m_into->room(m_maxBytes);
+        m_room = m_maxBytes;
+    } else {
+        if (m_block.size() < m_size)
+            m_block.resize(qMax<qsizetype>(m_size, 1024));
+        m_base = m_block.data();
+        m_room = m_block.size();
+    }
     const quint32 zero = 0;
-    std::memcpy(m_block.data(), &zero, 4);
+    std::memcpy(m_base, &zero, 4);
+}
+
+void ExportGridModel::RowBuilder::spill(qsizetype size)
+{
+    // The row goes on in the block of its own, which grows to hold it.
+    const qsizetype want = qMax<qsizetype>(2 * m_room, m_size + size);
+    if (m_base == m_block.constData()) {
+        m_block.resize(want);
+    } else {
+        QByteArray block(want, Qt::Uninitialized);
+        std::memcpy(block.data(), m_base, size_t(m_size));
+        m_block = std::move(block);
+    }
+    m_base = m_block.data();
+    m_room = m_block.size();
 }
 
 void ExportGridModel::RowBuilder::addText(const QString &text)
@@ -38,7 +70,7 @@ void ExportGridModel::RowBuilder::addText(const QString &text)
     add(b.constData(), int(b.size()));
 }
 
-QByteArray ExportGridModel::RowBuilder::finish() const { return QByteArray(m_block.constData(), m_size); }
+QByteArray ExportGridModel::RowBuilder::finish() const { return QByteArray(m_base, m_size); }
 
 // --- ExportGridModel -----------------------------------------------------------------------
 
@@ -52,7 +84,7 @@ void ExportGridModel::clear()
     beginResetModel();
     m_rows.clear();
     m_rows.shrink_to_fit();
-    m_chunks = {};
+    std::vector<Chunk>().swap(m_chunks);
     m_edits.clear();
     endResetModel();
 }
@@ -67,16 +99,42 @@ void ExportGridModel::beginFill()
     m_edits.clear();
 }
 
-void ExportGridModel::appendRow(int number, QByteArrayView block)
+char *ExportGridModel::room(qsizetype size)
 {
     constexpr qsizetype kChunk = qsizetype(1) << 20;
-    if (m_chunks.empty() || m_chunks.back().size() + block.size() > m_chunks.back().capacity()) {
-        m_chunks.emplace_back();
-        m_chunks.back().reserve(qMax(kChunk, block.size()));
+    if (m_chunks.empty() || m_chunks.back().capacity - m_chunks.back().size < size) {
+        Chunk c;
+        c.capacity = qMax(kChunk, size);
+        void *p = ::mmap(nullptr, size_t(c.capacity), PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (p == MAP_FAILED)
+            throw std::bad_alloc();
+        c.bytes = std::unique_ptr<char, Chunk::Pages>(static_cast<char *>(p), Chunk::Pages{c.capacity});
+        m_chunks.push_back(std::move(c));
     }
-    QByteArray &chunk = m_chunks.back();
-    m_rows.push_back({number, int(m_chunks.size() - 1), chunk.size(), block.size()});
-    chunk.append(block);
+    Chunk &chunk = m_chunks.back();
+    return chunk.bytes.get() + chunk.size;
+}
+
+void ExportGridModel::commitRow(int number, qsizetype size)
+{
+    Chunk &chunk = m_chunks.back();
+    m_rows.push_back({number, int(m_chunks.size() - 1), chunk.size, size});
+    chunk.size += size;
+}
+
+void ExportGridModel::appendRow(int number, QByteArrayView block)
+{
+    std::memcpy(room(block.size()), block.data(), size_t(block.size()));
+    commitRow(number, block.size());
+}
+
+void ExportGridModel::appendRow(int number, const RowBuilder &row)
+{
+    if (row.inPlace())
+        commitRow(number, row.block().size());
+    else
+        appendRow(number, row.block());
 }
 
 void ExportGridModel::endFill() { endResetModel(); }
@@ -133,7 +191,7 @@ QString ExportGridModel::cell(int row, int column) const
     if (edit != m_edits.constEnd())
         return *edit;
     const Row &r = m_rows[size_t(row)];
-    const QByteArrayView block(m_chunks[size_t(r.chunk)].constData() + r.offset, r.size);
+    const QByteArrayView block(m_chunks[size_t(r.chunk)].bytes.get() + r.offset, r.size);
     const int cells = int(m_columns.size()) - 1;
     if (column > cells || block.size() < qsizetype(cells + 1) * 4)
         return {};

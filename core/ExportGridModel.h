@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 class ExportGridModel : public QAbstractTableModel {
@@ -25,25 +26,35 @@ public:
 
     explicit ExportGridModel(const QList<Column> &columns, QObject *parent = nullptr);
 
-    // Builds one row's block: the cells of columns 1.. in order, as Windows-1252 bytes.
+    // Builds one row's block: the cells of columns 1.. in order, as Windows-1252 bytes. Made
+    // with a grid and the most bytes a row's cells can take, it writes each row straight into
+    // that grid's storage (a row that turns out longer goes on in a block of its own); made
+    // without, it writes into a block of its own, which finish() hands out.
     class RowBuilder {
     public:
         explicit RowBuilder(int cells);
+        RowBuilder(int cells, ExportGridModel &into, qsizetype maxCellBytes);
         void begin();
         void add(const char *data, int size);  // inline below: called for every cell
         // One cell made of `count` pieces joined by one blank.
         void addJoined(const QByteArrayView *pieces, int count);
         void addText(const QString &text);
         QByteArray finish() const;
-        QByteArrayView block() const { return QByteArrayView(m_block.constData(), m_size); }
+        QByteArrayView block() const { return QByteArrayView(m_base, m_size); }
+        bool inPlace() const { return m_into && m_base != m_block.constData(); }
 
     private:
         int m_cells;
         int m_added = 0;
         // Ends a cell of `size` bytes and returns where its bytes go.
         char *grow(qsizetype size);
+        void spill(qsizetype size);
 
-        QByteArray m_block;
+        ExportGridModel *m_into = nullptr;
+        qsizetype m_maxBytes = 0;  // offsets and cells, in the grid's storage
+        QByteArray m_block;         // the block of its own
+        char *m_base = nullptr;     // where the row is being written
+        qsizetype m_room = 0;       // bytes there
         qsizetype m_size = 0;
     };
 
@@ -51,7 +62,7 @@ public:
     void clear();
     void reserve(int rows);
     void appendRow(int number, QByteArrayView block);
-    void appendRow(int number, const RowBuilder &row) { appendRow(number, row.block()); }
+    void appendRow(int number, const RowBuilder &row);
     // Ends a filling: the view learns the new rows at once.
     void beginFill();
     void endFill();
@@ -79,11 +90,28 @@ private:
         qsizetype offset;  // where in it
         qsizetype size;
     };
+    // Room for a row of `size` bytes at the end of the last chunk, a new chunk when it has none;
+    // the row is kept by commitRow().
+    char *room(qsizetype size);
+    void commitRow(int number, qsizetype size);
+
     QList<Column> m_columns;
     // Every row's block, one after the other in chunks of about a megabyte: (cells + 1) 32-bit
     // offsets, then the cells' bytes. Chunks spare an allocation per row, and a growing grid
     // never copies the rows it already holds.
-    std::vector<QByteArray> m_chunks;
+    struct Chunk {
+        // The chunk's memory, mapped with its pages already in place: a grid of a whole archive
+        // writes tens of megabytes, and taking them a page at a time as they are first written
+        // costs more than taking them at once.
+        struct Pages {
+            void operator()(char *p) const;
+            qsizetype size;
+        };
+        std::unique_ptr<char, Pages> bytes;
+        qsizetype size = 0;
+        qsizetype capacity = 0;
+    };
+    std::vector<Chunk> m_chunks;
     std::vector<Row> m_rows;
     QHash<quint64, QString> m_edits;  // (row << 32 | column) -> text typed in the grid
 };
@@ -91,15 +119,15 @@ private:
 inline char *ExportGridModel::RowBuilder::grow(qsizetype size)
 {
     Q_ASSERT(m_added < m_cells);
-    // The scratch block is kept at its full size and m_size says how much of it the row uses:
-    // a cell costs a copy, not a resize.
-    if (m_size + size > m_block.size())
-        m_block.resize(qMax<qsizetype>(2 * m_block.size(), m_size + size));
-    char *to = m_block.data() + m_size;
+    // The block is kept at its full size and m_size says how much of it the row uses: a cell
+    // costs a copy, not a resize.
+    if (m_size + size > m_room)
+        spill(size);
+    char *to = m_base + m_size;
     m_size += size;
     const quint32 end = quint32(m_size - qsizetype(m_cells + 1) * 4);
     ++m_added;
-    std::memcpy(m_block.data() + qsizetype(m_added) * 4, &end, 4);
+    std::memcpy(m_base + qsizetype(m_added) * 4, &end, 4);
     return to;
 }
 

@@ -2,8 +2,6 @@
 
 #include "core/TextRules.h"
 
-#include <QVarLengthArray>
-
 #include <cstring>
 
 ListLine::ListLine(const CardLayout &layout, std::initializer_list<Part> parts) : m_layout(&layout)
@@ -14,11 +12,35 @@ ListLine::ListLine(const CardLayout &layout, std::initializer_list<Part> parts) 
             c.field = layout.at(QString::fromLatin1(p.field));
             c.width = p.width;
             m_fixedWidth += p.width;
+            // An open part is at most its field's whole capacity.
+            m_maxLength += p.width > 0 ? p.width : layout.field(c.field).capacity;
         } else {
             c.literal = Text::toWin1252(QString::fromUtf8(p.literal));
             m_fixedWidth += int(c.literal.size());
+            m_maxLength += int(c.literal.size());
         }
         m_parts.append(c);
+    }
+    // When no part follows an open part, every padded part and literal stands at the same place
+    // in every line: the line starts as a copy of those places, literals written and padded
+    // parts blank, and only the fields' texts are copied in.
+    bool fixed = true;
+    for (qsizetype i = 0; i + 1 < m_parts.size(); ++i)
+        fixed = fixed && !(m_parts.at(i).field >= 0 && m_parts.at(i).width == 0);
+    if (!fixed)
+        return;
+    int at = 0;
+    for (const Compiled &c : m_parts) {
+        if (c.field < 0) {
+            m_template += c.literal;
+            at += int(c.literal.size());
+        } else if (c.width > 0) {
+            m_template += QByteArray(c.width, ' ');
+            m_padded.push_back({c.field, c.width, at});
+            at += c.width;
+        } else {
+            m_tail = c.field;
+        }
     }
 }
 
@@ -40,32 +62,35 @@ QString ListLine::build(const CardView &card) const
 
 void ListLine::append(const CardView &card, QByteArray &out) const
 {
-    // Straight from the stored bytes into the block, each piece copied once: a list of 100,000
-    // cards builds 100,000 lines, so no piece goes through a string of its own. The fields are
-    // measured first, so that the block grows once per line.
-    const qsizetype parts = m_parts.size();
-    QVarLengthArray<QByteArrayView, 32> pieces(parts);
-    qsizetype length = 0;
-    for (qsizetype i = 0; i < parts; ++i) {
-        const Compiled &c = m_parts.at(i);
-        if (c.field < 0) {
-            length += c.literal.size();
-            continue;
-        }
-        pieces[i] = card.trimmedSlot(c.field);
-        length += c.width == 0 ? pieces[i].size() : c.width;
-    }
+    // Straight from the stored bytes into the block, in one pass, each piece copied once: a list
+    // of 100,000 cards builds 100,000 lines, so no piece goes through a string of its own. The
+    // block grows once to the longest line the parts can make and is cut back to the line.
     const qsizetype start = out.size();
-    out.resize(start + length);
-    char *to = out.data() + start;
-    for (qsizetype i = 0; i < parts; ++i) {
-        const Compiled &c = m_parts.at(i);
+    out.resize(start + m_maxLength);
+    char *const begin = out.data() + start;
+    char *to = begin;
+    if (!m_template.isEmpty()) {
+        std::memcpy(begin, m_template.constData(), size_t(m_template.size()));
+        for (const Padded &p : m_padded) {
+            const QByteArrayView s = card.trimmedSlot(p.field);
+            std::memcpy(begin + p.at, s.data(), size_t(qMin(s.size(), qsizetype(p.width))));
+        }
+        to += m_template.size();
+        if (m_tail >= 0) {
+            const QByteArrayView s = card.trimmedSlot(m_tail);
+            std::memcpy(to, s.data(), size_t(s.size()));
+            to += s.size();
+        }
+        out.resize(start + (to - begin));
+        return;
+    }
+    for (const Compiled &c : m_parts) {
         if (c.field < 0) {
             std::memcpy(to, c.literal.constData(), size_t(c.literal.size()));
             to += c.literal.size();
             continue;
         }
-        const QByteArrayView s = pieces[i];
+        const QByteArrayView s = card.trimmedSlot(c.field);
         if (c.width == 0) {
             std::memcpy(to, s.data(), size_t(s.size()));
             to += s.size();
@@ -76,4 +101,5 @@ void ListLine::append(const CardView &card, QByteArray &out) const
         std::memset(to + take, ' ', size_t(c.width - take));
         to += c.width;
     }
+    out.resize(start + (to - begin));
 }

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <initializer_list>
+#include <vector>
 
 class ListLine {
 public:
@@ -33,6 +34,8 @@ public:
     void append(const CardView &card, QByteArray &out) const;
     // Characters of the padded and literal parts: the length of a line without its open parts.
     int fixedWidth() const { return m_fixedWidth; }
+    // The longest line a card can make: its open parts as long as their fields can be.
+    int maxLength() const { return m_maxLength; }
     // The card fields the line reads (indexes into the layout).
     QList<int> fields() const;
 
@@ -45,4 +48,16 @@ private:
     const CardLayout *m_layout;
     QList<Compiled> m_parts;
     int m_fixedWidth = 0;  // characters of the padded and literal parts
+    int m_maxLength = 0;   // the longest line: the open parts at their fields' capacities
+    // Lines whose only open part is the last: the padded and literal places, filled in once
+    // (literals written, padded parts blank), where each padded field starts, and the field of
+    // the open part (-1: none). An empty template: the parts are gone through one by one.
+    struct Padded {
+        int field;
+        int width;
+        int at;
+    };
+    QByteArray m_template;
+    std::vector<Padded> m_padded;
+    int m_tail = -1;
 };

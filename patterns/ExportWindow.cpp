@@ -181,13 +181,20 @@ bool ExportWindow::fillGrid()
 {
     const CardLayout &layout = *m_table.layout;
     // Each column's fields, resolved once; most columns show one field, whose index is kept
-    // apart so that a cell of the grid costs a look at one number.
+    // apart so that a cell of the grid costs a look at one number. The bytes a row's cells can
+    // take at most follow from the fields' capacities (a computed cell is guessed, and a row
+    // that outgrows the guess still comes whole).
     QList<QList<int>> fields;
     std::vector<int> single;
+    qsizetype maxCellBytes = 0;
     for (const ExportTable::GridColumn &c : m_table.columns) {
         QList<int> f;
-        for (const char *name : c.fields)
+        for (const char *name : c.fields) {
             f.append(layout.at(QString::fromLatin1(name)));
+            maxCellBytes += layout.field(f.last()).capacity + 1;
+        }
+        if (c.value)
+            maxCellBytes += 64;
         single.push_back(!c.value && f.size() == 1 ? f.first() : -1);
         fields.append(f);
     }
@@ -202,17 +209,19 @@ bool ExportWindow::fillGrid()
     bool ok = file.open(ArchiveFile::Read) && file.count() <= ArchiveFile::MaxShown;
     if (ok) {
         m_model->reserve(int(file.count()));
-        ExportGridModel::RowBuilder row(int(m_table.columns.size()));
+        // Each row is written straight into the grid's storage.
+        ExportGridModel::RowBuilder row(columns, *m_model, maxCellBytes);
         QByteArray joined;
         QVarLengthArray<QByteArrayView, 8> pieces;
+        const int *one = single.data();
         int number = 0;
         ok = file.scan([&](const CardView &card, qint64) {
             if (filter && !filter(card))
                 return true;
             row.begin();
             for (int c = 0; c < columns; ++c) {
-                if (single[size_t(c)] >= 0) {
-                    const QByteArrayView s = card.trimmedSlot(single[size_t(c)]);
+                if (one[c] >= 0) {
+                    const QByteArrayView s = card.trimmedSlot(one[c]);
                     row.add(s.data(), int(s.size()));
                     continue;
                 }

@@ -127,8 +127,9 @@ bool ListWindow::fillList(const std::function<bool(const CardView &)> &accept)
     bool ok = file.open(ArchiveFile::Read) && file.count() <= ArchiveFile::MaxShown;
     if (ok) {
         const ListLine &line = *m_table.line;
-        // Room for a line of every card at once: the block is not copied while it grows.
-        lines.text().reserve(qsizetype(file.count()) * (line.fixedWidth() + 64));
+        // Room for the longest line of every card at once: the block is not copied while it
+        // grows, and a long list is sorted as it comes.
+        lines = m_model->collect(file.count(), line.maxLength());
         const auto &filter = m_table.filter;
         ok = file.scan([&](const CardView &card, qint64 p) {
             if ((!filter || filter(card)) && (!accept || accept(card))) {

@@ -37,6 +37,8 @@ private slots:
     void caseInsensitive();
     void editsMoveWithTheirRow();
     void nothingToSort();
+    void rowsWrittenInPlace_data();
+    void rowsWrittenInPlace();
 };
 
 void TstGridSort::wholeRowsMove()
@@ -84,6 +86,46 @@ void TstGridSort::nothingToSort()
     m->sortRows(2);
     m->sortRows(9);  // no such column: nothing happens
     QCOMPARE(column(*m, 0), QStringList({"7"}));
+}
+
+void TstGridSort::rowsWrittenInPlace_data()
+{
+    // Rows written straight into the grid: within the bytes said, beyond them (the row goes on
+    // in a block of its own), and enough of them to fill several chunks of storage.
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("maxCellBytes");
+    QTest::newRow("within the bytes said") << 50 << 400;
+    QTest::newRow("beyond the bytes said") << 50 << 3;
+    QTest::newRow("several chunks") << 12000 << 400;
+}
+
+void TstGridSort::rowsWrittenInPlace()
+{
+    QFETCH(int, rows);
+    QFETCH(int, maxCellBytes);
+    QObject owner;
+    ExportGridModel *m = grid(&owner);
+    const auto text = [](int r, int c) {
+        return QStringLiteral("riga %1 colonna %2 ").arg(r).arg(c) + QString(r % 97, QChar(u'\u00e8'));
+    };
+    m->beginFill();
+    ExportGridModel::RowBuilder b(2, *m, maxCellBytes);
+    for (int r = 0; r < rows; ++r) {
+        b.begin();
+        const QByteArray first = text(r, 1).toLatin1();
+        b.add(first.constData(), int(first.size()));
+        const QByteArray pieces[] = {text(r, 2).toLatin1(), QByteArray("fine")};
+        const QByteArrayView views[] = {pieces[0], pieces[1]};
+        b.addJoined(views, 2);
+        m->appendRow(r + 1, b);
+    }
+    m->endFill();
+    QCOMPARE(m->rowCount(), rows);
+    for (int r = 0; r < rows; ++r) {
+        QCOMPARE(m->cell(r, 0), QString::number(r + 1));
+        QCOMPARE(m->cell(r, 1), text(r, 1));
+        QCOMPARE(m->cell(r, 2), text(r, 2) + QStringLiteral(" fine"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstGridSort)

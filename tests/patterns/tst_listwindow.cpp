@@ -110,6 +110,7 @@ private slots:
     void lineBuilding_data();
     void lineBuilding();
     void listOrder();
+    void longListOrder_data();
     void longListOrder();
     void findBoxCycles();
     void findBoxKeyAndSelection();
@@ -175,11 +176,30 @@ void TestListWindow::listOrder()
     QCOMPARE(order({{QStringLiteral("€"), 0}, {QStringLiteral("é"), 1}, {"z", 2}}), QList<int>({2, 1, 0}));
 }
 
+void TestListWindow::longListOrder_data()
+{
+    // How the lines reach the model: given whole (no lines said); collected with room said for
+    // them, so that runs are sorted while the rest comes; collected with too little room said,
+    // for the bytes or for the lines, so that the sorting as they come stops part way and the
+    // rest is sorted at the end. (The longest line has 62 characters, the mean about 32.)
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("saidLines");
+    QTest::addColumn<int>("saidBytes");
+    QTest::newRow("given whole") << 60000 << 0 << 0;
+    QTest::newRow("sorted as collected") << 60000 << 60000 << 62;
+    QTest::newRow("sorted as collected, a short last run") << 43211 << 43211 << 62;
+    QTest::newRow("fewer bytes said") << 60000 << 60000 << 20;
+    QTest::newRow("fewer lines said") << 60000 << 35000 << 62;
+}
+
 void TestListWindow::longListOrder()
 {
     // A list long enough to be sorted in parts at once gets the order of a single sort: lines
     // alike in their first fifty characters and beyond, letters of either case and accented,
     // and many equal lines, which keep their file order.
+    QFETCH(int, lines);
+    QFETCH(int, saidLines);
+    QFETCH(int, saidBytes);
     const QStringList heads = {QStringLiteral("Pagamento rata mutuo casa al mare presso la banca del paese "),
                                QStringLiteral("pagamento rata mutuo casa al mare presso la banca del paese "),
                                QStringLiteral("Riunione condominio "), QStringLiteral("\u00c8 arrivato "),
@@ -187,7 +207,7 @@ void TestListWindow::longListOrder()
     const QStringList tails = {"a", "B", "b", QStringLiteral("\u00e9"), "", "10", "9", "_"};
     QList<CardListModel::Entry> entries;
     quint32 seed = 12345;
-    for (int i = 0; i < 60000; ++i) {
+    for (int i = 0; i < lines; ++i) {
         seed = seed * 1103515245u + 12345u;
         const QString line = heads.at(int((seed >> 8) % quint32(heads.size()))) +
                              tails.at(int((seed >> 16) % quint32(tails.size())));
@@ -199,10 +219,19 @@ void TestListWindow::longListOrder()
     });
 
     CardListModel model;
-    model.setEntries(entries);
+    if (saidLines == 0) {
+        model.setEntries(entries);
+    } else {
+        CardListModel::Lines collected = model.collect(saidLines, saidBytes);
+        for (const CardListModel::Entry &e : entries) {
+            collected.text() += Text::toWin1252(e.line);
+            collected.end(e.position);
+        }
+        model.setLines(std::move(collected));
+    }
     QCOMPARE(model.count(), int(expected.size()));
     for (int r = 0; r < model.count(); ++r) {
-        if (model.position(r) != expected.at(r).position)
+        if (model.position(r) != expected.at(r).position || model.line(r) != expected.at(r).line)
             QFAIL(qPrintable(QStringLiteral("row %1: card %2, expected card %3 (%4)")
                                  .arg(r).arg(model.position(r)).arg(expected.at(r).position).arg(expected.at(r).line)));
     }
