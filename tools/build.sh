@@ -3,10 +3,11 @@
 #   tools/build.sh [target ...]       the program (default target velmora: the executable and the
 #                                     files beside it), Release with debug information, in build/
 #   tools/build.sh test [target ...]  every target (default: all, the tests and the fuzz targets
-#                                     included) with clang, assertions on (Qt's and the standard
-#                                     library's: a Debug configuration, but optimised with -O1 so
-#                                     that the tests stay fast), the address and undefined-behaviour
-#                                     sanitizers, in build-test/ (or in $BUILD_DIR)
+#                                     included) with clang, assertions on (Qt's, ours and the
+#                                     standard library's bounds checks: a Debug configuration, but
+#                                     optimised with -O1 so that the tests stay fast), the address
+#                                     and undefined-behaviour sanitizers, in build-test/ (or in
+#                                     $BUILD_DIR)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,7 +21,7 @@ if [ "${1:-}" = test ]; then
     # lld links the hundred sanitized test programs several times faster than the default linker.
     command -v ld.lld >/dev/null && linker=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-          -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
+          -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only -D_GLIBCXX_ASSERTIONS" \
           -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON "${launcher[@]}" "${linker[@]}" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)" ${1:+--target "$@"}
 else
