@@ -1,4 +1,5 @@
 // The bills export, opened from the bills window: the grid and Bollette.xls byte for byte.
+#include "ExportGrid.h"
 #include "BillsFixture.h"
 #include "archives/bills/ExpBollette.h"
 #include "core/ExportGridModel.h"
@@ -15,6 +16,7 @@
 
 using namespace BillsFixture;
 using TestSupport::Fixture;
+using namespace ExportGrid;
 
 namespace {
 
@@ -25,24 +27,6 @@ void runExport(Fixture &fx, std::function<void(QWidget *)> script)
     fx.rec->modalScripts.enqueue(std::move(script));
     TestSupport::click(bills()->findChild<ClickImage *>("btnEsporta"));
 }
-
-QTableView *grid(QWidget *w) { return w->findChild<QTableView *>("grdRecords"); }
-
-int column(QTableView *g, const char *component)
-{
-    for (int c = 0; c < g->model()->columnCount(); ++c)
-        if (g->model()->headerData(c, Qt::Horizontal, ExportGridModel::ComponentRole).toString() ==
-            QLatin1String(component))
-            return c;
-    return -1;
-}
-
-QString cellText(QTableView *g, int row, const char *component)
-{
-    return g->model()->index(row, column(g, component)).data().toString();
-}
-
-void clickExport(QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdEsporta")); }
 
 struct Col {
     const char *component;

@@ -1,4 +1,5 @@
 // The contacts export window, opened from the contacts window and driven as the user drives it.
+#include "ExportGrid.h"
 #include "ContactsFixture.h"
 #include "archives/contacts/ExpClienti.h"
 #include "core/ExportGridModel.h"
@@ -18,6 +19,7 @@
 
 using namespace ContactsFixture;
 using TestSupport::Fixture;
+using namespace ExportGrid;
 
 namespace {
 
@@ -40,30 +42,7 @@ void runExport(Fixture &fx, std::function<void(QWidget *)> script)
     TestSupport::click(contactsWindow()->findChild<QWidget *>("cmdEsporta"));
 }
 
-QTableView *grid(QWidget *w) { return w->findChild<QTableView *>("grdRecords"); }
-
-int column(QTableView *g, const char *component)
-{
-    for (int c = 0; c < g->model()->columnCount(); ++c)
-        if (g->model()->headerData(c, Qt::Horizontal, ExportGridModel::ComponentRole).toString() ==
-            QLatin1String(component))
-            return c;
-    return -1;
-}
-
-QString cellText(QTableView *g, int row, const char *component)
-{
-    return g->model()->index(row, column(g, component)).data().toString();
-}
-
 // Clicks a cell in its middle, as the user does.
-void clickCell(QTableView *g, int row, const char *component)
-{
-    const QModelIndex i = g->model()->index(row, column(g, component));
-    g->scrollTo(i);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(i).center());
-}
-
 QList<Platform::MsgKind> kinds(const Fixture &fx)
 {
     QList<Platform::MsgKind> k;
@@ -157,8 +136,6 @@ QByteArray smallArchiveFile()
                     "Polizze \x80 vita", "Nord", "Nessuna", "&lt;b&gt;nota&lt;/b&gt; &amp; co"}) +
            dataRow(second) + kTail;
 }
-
-void clickExport(QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdEsporta")); }
 
 }  // namespace
 

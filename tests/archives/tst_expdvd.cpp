@@ -1,5 +1,6 @@
 // The DVD export window, opened from the DVD window and driven as the user drives it; DVD.xls
 // checked byte for byte.
+#include "ExportGrid.h"
 #include "DVDFixture.h"
 #include "core/ExportGridModel.h"
 #include "widgets/ClickImage.h"
@@ -16,6 +17,7 @@
 
 using namespace DVDFixture;
 using TestSupport::Fixture;
+using namespace ExportGrid;
 
 namespace {
 
@@ -31,24 +33,6 @@ void runExport(Fixture &fx, std::function<void(QWidget *)> script)
     fx.rec->modalScripts.enqueue(std::move(script));
     TestSupport::click(dvdWindow()->findChild<ClickImage *>("cmdEsporta"));
 }
-
-QTableView *grid(QWidget *w) { return w->findChild<QTableView *>("grdRecords"); }
-
-int column(QTableView *g, const char *component)
-{
-    for (int c = 0; c < g->model()->columnCount(); ++c)
-        if (g->model()->headerData(c, Qt::Horizontal, ExportGridModel::ComponentRole).toString() ==
-            QLatin1String(component))
-            return c;
-    return -1;
-}
-
-QString cellText(QTableView *g, int row, const char *component)
-{
-    return g->model()->index(row, column(g, component)).data().toString();
-}
-
-void clickExport(QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdEsporta")); }
 
 // The grid's columns: component, grid header, grid width, editable, header and width in the file.
 struct Col {

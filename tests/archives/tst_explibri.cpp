@@ -1,4 +1,5 @@
 // The books export window, opened from the books window and driven as the user drives it.
+#include "ExportGrid.h"
 #include "BooksFixture.h"
 #include "archives/books/ExpLibri.h"
 #include "core/ExportGridModel.h"
@@ -15,6 +16,7 @@
 
 using namespace BooksFixture;
 using TestSupport::Fixture;
+using namespace ExportGrid;
 
 namespace {
 
@@ -32,24 +34,6 @@ void runExport(Fixture &fx, std::function<void(QWidget *)> script)
     fx.rec->modalScripts.enqueue(std::move(script));
     TestSupport::click(libri()->findChild<QWidget *>("cmdEsporta"));
 }
-
-QTableView *grid(QWidget *w) { return w->findChild<QTableView *>("grdRecords"); }
-
-int column(QTableView *g, const char *component)
-{
-    for (int c = 0; c < g->model()->columnCount(); ++c)
-        if (g->model()->headerData(c, Qt::Horizontal, ExportGridModel::ComponentRole).toString() ==
-            QLatin1String(component))
-            return c;
-    return -1;
-}
-
-QString cellText(QTableView *g, int row, const char *component)
-{
-    return g->model()->index(row, column(g, component)).data().toString();
-}
-
-void clickExport(QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdEsporta")); }
 
 // The grid's columns: component, header (grid and file), grid width, editable, width in the file.
 struct Col {

@@ -1,4 +1,5 @@
 // The events export window, opened from the events window and driven as the user drives it.
+#include "ExportGrid.h"
 #include "EventsFixture.h"
 #include "archives/events/ExpRegistro.h"
 #include "core/ExportGridModel.h"
@@ -14,6 +15,7 @@
 
 using namespace EventsFixture;
 using TestSupport::Fixture;
+using namespace ExportGrid;
 
 namespace {
 
@@ -33,22 +35,6 @@ void runExport(Fixture &fx, std::function<void(QWidget *)> script)
     TestSupport::click(eventsWindow()->findChild<QWidget *>("cmdEsporta"));
 }
 
-QTableView *grid(QWidget *w) { return w->findChild<QTableView *>("grdRecords"); }
-
-int column(QTableView *g, const char *component)
-{
-    for (int c = 0; c < g->model()->columnCount(); ++c)
-        if (g->model()->headerData(c, Qt::Horizontal, ExportGridModel::ComponentRole).toString() ==
-            QLatin1String(component))
-            return c;
-    return -1;
-}
-
-QString cellText(QTableView *g, int row, const char *component)
-{
-    return g->model()->index(row, column(g, component)).data().toString();
-}
-
 QStringList texts(const Fixture &fx)
 {
     QStringList t;
@@ -56,8 +42,6 @@ QStringList texts(const Fixture &fx)
         t.append(m.text);
     return t;
 }
-
-void clickExport(QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdEsporta")); }
 
 // The file's pieces, written out here in full.
 QByteArray head()
