@@ -1,5 +1,6 @@
 // The bills export, opened from the bills window: the grid and Bollette.xls byte for byte.
 #include "ExportGrid.h"
+#include "XlsExpect.h"
 #include "BillsFixture.h"
 #include "archives/bills/ExpBollette.h"
 #include "core/ExportGridModel.h"
@@ -60,38 +61,20 @@ const QList<Col> &columns()
     return c;
 }
 
-QByteArray head()
-{
-    return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">"
-           "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-           "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
-           "<x:Name>Riepilogo Bollette</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane>"
-           "<x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
-           "<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-           "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet>"
-           "</x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
-}
+QByteArray head() { return XlsExpect::head("Riepilogo Bollette"); }
 
-const QByteArray kText = " sdnum=\"1040;0;@\">";
 
 QByteArray headerRow()
 {
-    QByteArray r = "<tr>";
+    QList<XlsExpect::Header> h;
     for (const Col &c : columns())
-        r += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(c.fileWidth) + kText +
-             c.header + "</td>";
-    return r + "</tr>";
+        h.append({c.header, c.fileWidth});
+    return XlsExpect::headerRow(h);
 }
 
-QByteArray dataRow(const QList<QByteArray> &cells)
-{
-    QByteArray r = "<tr>";
-    for (const QByteArray &c : cells)
-        r += "<td style=\"text-align: left;\"" + kText + c + "</td>";
-    return r + "</tr>";
-}
+using XlsExpect::dataRow;
 
-const QByteArray kTail = "</table></body></html>";
+const QByteArray kTail = XlsExpect::tail();
 
 // A paid bill with every field, attachments and a notice period; one whose texts HTML would read
 // (a row for each of &, < and >); and one with the required fields only.
