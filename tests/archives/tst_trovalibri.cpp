@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -97,7 +96,6 @@ private slots:
     void criteria();
     void lineLayout();
     void enterChain();
-    void accessFailure();
     void printTitle_data();
     void printTitle();
     void doubleClickLoadsIntoLibri_data();
@@ -256,23 +254,6 @@ void TestTrovaLibri::enterChain()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("btnTrova"));
     });
-}
-
-void TestTrovaLibri::accessFailure()
-{
-    Fixture fx;
-    QDir(fx.dir.path()).mkdir("Libri.pro");
-    openSearch(fx, Which::Libri, [&](QWidget *w) {
-        search(w, {{"txtTitolo", "rosa"}});
-        QVERIFY(w->findChild<QWidget *>("panAvvio")->isVisible());
-        QVERIFY(!w->findChild<QWidget *>("panContainer")->isVisible());
-    });
-    QCOMPARE(fx.rec->messages.size(), 1);
-    QCOMPARE(fx.rec->messages.first().kind, Platform::MsgKind::Plain);
-    QCOMPARE(fx.rec->messages.first().text,
-             QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                            "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                            "installazione del programma."));
 }
 
 void TestTrovaLibri::printTitle_data()

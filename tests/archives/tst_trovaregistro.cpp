@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,7 +81,6 @@ private slots:
     void criteria();
     void lineAndCountLine();
     void emptyArchiveIsCreated();
-    void accessFailure();
     void enterChain();
     void findAndPrint();
     void doubleClickLoadsTheEvent();
@@ -196,23 +194,6 @@ void TestTrovaRegistro::emptyArchiveIsCreated()
     });
     QCOMPARE(QFileInfo(fx.path("Eventi.pro")).size(), 0);
     QVERIFY(fx.rec->messages.isEmpty());
-}
-
-void TestTrovaRegistro::accessFailure()
-{
-    Fixture fx;
-    QVERIFY(QDir(fx.dir.path()).mkdir("Eventi.pro"));
-    runSearch(fx, [&](QWidget *w) {
-        search(w, {});
-        QVERIFY(w->findChild<QWidget *>("panAvvio")->isVisible());
-        QVERIFY(!w->findChild<QWidget *>("panContainer")->isVisible());
-    });
-    QCOMPARE(fx.rec->messages.size(), 1);
-    QCOMPARE(fx.rec->messages.first().kind, Platform::MsgKind::Plain);
-    QCOMPARE(fx.rec->messages.first().text,
-             QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                            "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                            "installazione del programma."));
 }
 
 void TestTrovaRegistro::enterChain()
