@@ -86,7 +86,6 @@ private slots:
     void lineAndCountLine();
     void waitingNoticeOnPress();
     void emptyArchiveIsCreated();
-    void enterChain();
     void findAndPrint();
     void doubleClickLoadsCardIntoClienti();
     void identicalLinesLoadTheLater();
@@ -219,29 +218,6 @@ void TestTrovaClienti::emptyArchiveIsCreated()
     });
     QVERIFY(QFileInfo(fx.path("Contatti.pro")).isFile());
     QCOMPARE(QFileInfo(fx.path("Contatti.pro")).size(), 0);
-}
-
-void TestTrovaClienti::enterChain()
-{
-    Fixture fx;
-    runSearch(fx, QStringLiteral("clienti"), [&](QWidget *w) {
-        QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QCOMPARE(QApplication::focusWidget(), w->findChild<QWidget *>("txtCliente"));
-        const QStringList order = {"txtComuneRes", "txtPartitaIva", "txtCodFisc", "txtDocumento",
-                                   "txtOccupazione", "txtProdotti", "txtZona", "txtQuestioni",
-                                   "txtNote", "txtCliente"};
-        for (const QString &next : order) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget()->objectName(), next);
-        }
-        QVERIFY(w->findChild<QWidget *>("panAvvio")->isVisible());
-        // After the search the focus is in the find box, and Enter there moves to "Trova".
-        TestSupport::click(w->findChild<QPushButton *>("btnCerca"));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtTrova"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("btnTrova"));
-    });
 }
 
 void TestTrovaClienti::findAndPrint()

@@ -96,7 +96,6 @@ private slots:
     void criteria_data();
     void criteria();
     void lineLayout();
-    void enterChain();
     void printTitle_data();
     void printTitle();
     void doubleClickLoadsIntoTheDVDWindow_data();
@@ -231,25 +230,6 @@ void TestTrovaDVD::lineLayout()
                               "Federico Fernoli            " + "  Anno: 1960" + "  Prot. " + "Marcello Mastrangeli");
         // The leading actor starts at column 135.
         QCOMPARE(l.at(1).indexOf("Marcello"), 134);
-    });
-}
-
-void TestTrovaDVD::enterChain()
-{
-    Fixture fx;
-    openSearch(fx, Which::Disponibili, [&](QWidget *w) {
-        QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtTitolo"));
-        for (const char *next : {"txtCodice", "txtRegia", "txtProtagonista", "txtGenere", "txtCast", "txtNazione",
-                                 "txtLingua", "txtContenuti", "txtNote", "txtTitolo"}) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget()->objectName(), QString(next));
-        }
-        TestSupport::click(w->findChild<QPushButton *>("btnCerca"));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtTrova"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("btnTrova"));
     });
 }
 

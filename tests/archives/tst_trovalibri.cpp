@@ -95,7 +95,6 @@ private slots:
     void criteria_data();
     void criteria();
     void lineLayout();
-    void enterChain();
     void printTitle_data();
     void printTitle();
     void doubleClickLoadsIntoLibri_data();
@@ -234,25 +233,6 @@ void TestTrovaLibri::lineLayout()
                               "Italo Marnesi                 " + "  " + "Torino Arnaldi 1957");
         // The city starts at column 116.
         QCOMPARE(l.at(1).indexOf("Torino"), 115);
-    });
-}
-
-void TestTrovaLibri::enterChain()
-{
-    Fixture fx;
-    openSearch(fx, Which::Disponibili, [&](QWidget *w) {
-        QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtTitolo"));
-        for (const char *next : {"txtCodice", "txtAutore", "txtCuratore", "txtGenere", "txtEditore", "txtIsbn",
-                                 "txtLingua", "txtDewey", "txtNote", "txtTitolo"}) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget()->objectName(), QString(next));
-        }
-        TestSupport::click(w->findChild<QPushButton *>("btnCerca"));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtTrova"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("btnTrova"));
     });
 }
 

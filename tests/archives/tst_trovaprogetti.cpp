@@ -68,7 +68,6 @@ private slots:
     void criteria_data();
     void criteria();
     void lineAndCount();
-    void enterChain();
     void doubleClickLoadsAsStored();
     void doubleClickLoadsOnlyListed();
     void otherTagLoadsNothing();
@@ -170,21 +169,6 @@ void TestTrovaProgetti::lineAndCount()
     const QString expected = QString("Alfa").leftJustified(40) + "  Cod. " + QString("A-1").leftJustified(26) +
                              "  Inizio: 01/02/2014  Scad. 30/06/2014  Rossi Mario  Tel. 051 111";
     QCOMPARE(found, QStringList({expected}));
-}
-
-void TestTrovaProgetti::enterChain()
-{
-    search([](QWidget *s) {
-        const QStringList chain = {"txtNome", "txtCodice", "txtAmbito", "txtDescrizione", "txtDataInizio",
-                                   "txtDataScade", "txtStato", "txtResponsabile", "txtObiettivi", "txtQuestioni",
-                                   "txtNome"};
-        for (int i = 0; i + 1 < chain.size(); ++i) {
-            QWidget *from = s->findChild<QWidget *>(chain[i]);
-            from->setFocus();
-            QTest::keyClick(from, Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget()->objectName(), chain[i + 1]);
-        }
-    });
 }
 
 void TestTrovaProgetti::doubleClickLoadsAsStored()

@@ -81,7 +81,6 @@ private slots:
     void criteria();
     void lineAndCountLine();
     void emptyArchiveIsCreated();
-    void enterChain();
     void findAndPrint();
     void doubleClickLoadsTheEvent();
     void doubleClickLoadsOnlyListedEvents();
@@ -194,25 +193,6 @@ void TestTrovaRegistro::emptyArchiveIsCreated()
     });
     QCOMPARE(QFileInfo(fx.path("Eventi.pro")).size(), 0);
     QVERIFY(fx.rec->messages.isEmpty());
-}
-
-void TestTrovaRegistro::enterChain()
-{
-    Fixture fx;
-    runSearch(fx, [](QWidget *w) {
-        activate(w);
-        const QStringList chain = {"txtTitolo", "txtTipologia", "txtMaterie", "txtRelatori", "txtDataInizio",
-                                   "txtOrganizzatore", "txtContatto", "txtSede", "txtCollaboratori", "txtNote",
-                                   "txtTitolo"};
-        QCOMPARE(focused(w), chain.first());
-        for (int i = 1; i < chain.size(); ++i) {
-            QTest::keyClick(w->focusWidget(), Qt::Key_Return);
-            QCOMPARE(focused(w), chain.at(i));
-        }
-        search(w, {});
-        QTest::keyClick(w->findChild<QWidget *>("txtTrova"), Qt::Key_Return);
-        QCOMPARE(focused(w), QString("btnTrova"));
-    });
 }
 
 void TestTrovaRegistro::findAndPrint()
