@@ -77,7 +77,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent) : Showing<QDialog>(paren
 
 void TfrmAllegaCartella::buildWindow()
 {
-    Look::gradient(this, Qt::white, QColor(0xD6, 0xDC, 0xE1));
+    Look::gradient(this, Qt::white, Look::dialogShade());
 
     auto *main = new QVBoxLayout(this);
     lblRigo01 = label(this, QStringLiteral("lblRigo01"),
@@ -101,7 +101,7 @@ void TfrmAllegaCartella::buildWindow()
         shp[i] = new QFrame(this);
         shp[i]->setObjectName(name2("shpFile", n));
         shp[i]->setFrameShape(QFrame::StyledPanel);
-        Look::solid(shp[i], QColor(0xF0, 0xF0, 0xF0));
+        Look::solid(shp[i], Look::buttonFace());
 
         pathLabel[i] = label(shp[i], name2("lblCampo", 2 * i + 1),
                              QStringLiteral("Percorso %1 file allegato:").arg(ordinal[i]));
@@ -111,7 +111,7 @@ void TfrmAllegaCartella::buildWindow()
         auto *file = new QLineEdit(shp[i]);
         file->setObjectName(name2("txtFile", n));
         file->setReadOnly(true);
-        file->setFont(Look::font(QStringLiteral("Verdana"), 10, true));
+        file->setFont(Look::verdana(10, true));
         Look::textColour(file, Qt::gray);
         file->setMinimumWidth(460);
 
@@ -124,7 +124,7 @@ void TfrmAllegaCartella::buildWindow()
 
         auto *desc = new QLineEdit(shp[i]);
         desc->setObjectName(name2("txtDesc", n));
-        desc->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+        desc->setFont(Look::verdana(12, true));
         // The description's slot on the card holds 250 characters: no more can be typed or
         // pasted (a paste brings in what fits).
         CardBinding::limitTyping(desc, kSlotLength);

@@ -45,14 +45,14 @@ TfrmCalendario::TfrmCalendario(QWidget *parent) : Showing<QDialog>(parent)
 
 void TfrmCalendario::buildWindow()
 {
-    Look::gradient(this, Qt::white, QColor(0x35, 0x25, 0x25));
+    Look::gradient(this, Qt::white, Look::umber());
 
     lblCampo001 = new QLabel(QStringLiteral("Importare una data:"), this);
     lblCampo001->setObjectName(QStringLiteral("lblCampo001"));
 
     bkgCalendario = new QFrame(this);
     bkgCalendario->setObjectName(QStringLiteral("bkgCalendario"));
-    Look::solid(bkgCalendario, QColor(0xD6, 0xDC, 0xE1));
+    Look::solid(bkgCalendario, Look::dialogShade());
     calAppuntamenti = new QCalendarWidget(bkgCalendario);
     calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
     auto *bkgLayout = new QVBoxLayout(bkgCalendario);

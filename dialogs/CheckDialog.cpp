@@ -26,7 +26,7 @@ CheckDialog::CheckDialog(QWidget *parent, const Setup &s) : QDialog(parent)
     // Logo on a light grey panel.
     auto *logoPanel = new QFrame(this);
     logoPanel->setObjectName(QStringLiteral("shpLogo"));
-    Look::solid(logoPanel, QColor(0xD3, 0xD3, 0xD3));
+    Look::solid(logoPanel, Look::lightGrey());
     auto *logoRow = new QHBoxLayout(logoPanel);
     imgLogo = new PictureView(logoPanel, QStringLiteral("imgLogo"), Pictures::tile(s.logoGlyph, Look::midnightBlue(), 56));
     logoRow->addWidget(imgLogo);
@@ -34,7 +34,7 @@ CheckDialog::CheckDialog(QWidget *parent, const Setup &s) : QDialog(parent)
 
     lblTitolo = new QLabel(s.instruction, this);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    lblTitolo->setFont(Look::font(QStringLiteral("Arial"), 12));
+    lblTitolo->setFont(Look::arial(12));
     // The instruction keeps clear of the window's edges and of the strip below it.
     lblTitolo->setContentsMargins(8, 6, 8, 6);
     Look::textColour(lblTitolo, Qt::white);
@@ -46,7 +46,7 @@ CheckDialog::CheckDialog(QWidget *parent, const Setup &s) : QDialog(parent)
     auto *stripRow = new QHBoxLayout(strip);
     m_field = new QLineEdit(strip);
     m_field->setObjectName(QString::fromLatin1(s.fieldName));
-    m_field->setFont(Look::font(QStringLiteral("Courier New"), 20, true));
+    m_field->setFont(Look::courierNew(20, true));
     // The limit holds for typing only: a value handed in by the calling window arrives whole,
     // so that a value too long is seen and gets the length warning instead of being cut to a
     // length that may pass the check.

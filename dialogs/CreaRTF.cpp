@@ -86,7 +86,7 @@ void subBibliografia(QWidget *parent) { exportTagged(parent, QStringLiteral("bib
 TfrmCreaRTF::TfrmCreaRTF(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCreaRTF"));
-    Look::gradient(this, Qt::white, QColor(0xD6, 0xDC, 0xE1));
+    Look::gradient(this, Qt::white, Look::dialogShade());
 
     auto *pictures = new QHBoxLayout;
     const char *names[] = {"imgEsporta01", "imgEsporta02", "imgEsporta03"};
@@ -116,13 +116,13 @@ TfrmCreaRTF::TfrmCreaRTF(QWidget *parent) : QDialog(parent)
     separator->setFrameShape(QFrame::HLine);
     auto *info = new QVBoxLayout(panel);
     for (QLabel *l : {lblInfo02, lblInfo01, lblInfo03}) {
-        l->setFont(Look::font(QStringLiteral("Verdana"), 10, true));
+        l->setFont(Look::verdana(10, true));
         l->setAlignment(Qt::AlignHCenter);
         info->addWidget(l);
     }
     info->addWidget(separator);
     for (QLabel *l : {lblInfo04, lblInfo05, lblInfo06}) {
-        l->setFont(Look::font(QStringLiteral("Verdana"), 10));
+        l->setFont(Look::verdana(10));
         l->setAlignment(Qt::AlignHCenter);
         info->addWidget(l);
     }

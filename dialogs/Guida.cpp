@@ -25,17 +25,17 @@ TfrmGuida::TfrmGuida(QWidget *parent) : Showing<QDialog>(parent)
 
 void TfrmGuida::buildWindow()
 {
-    Look::gradient(this, Qt::white, QColor(0xBF, 0xD8, 0xEF));
+    Look::gradient(this, Qt::white, Look::paleBlue());
 
     ShellLook::rectangle(this, QStringLiteral("shpBianco"), Qt::white, 0, 0, 820, 84);
     ShellLook::picture(this, QStringLiteral("imgLogo"), ShellPictures::logo(64), 20, 10);
     ShellLook::picture(this, QStringLiteral("icoTitolo"),
                        ShellPictures::banner(QStringLiteral("Velmora Pro 3.0"), QSize(320, 64),
-                                             QColor(0x1F, 0x4E, 0x79), 32), 96, 10);
+                                             Look::productBlue(), 32), 96, 10);
 
     lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), this);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    lblTitolo->setFont(Look::font(QStringLiteral("Arial"), 16, true));
+    lblTitolo->setFont(Look::arial(16, true));
     Look::textColour(lblTitolo, Look::crimson());
     lblTitolo->move(20, 96);
     lblTitolo->adjustSize();
@@ -44,7 +44,7 @@ void TfrmGuida::buildWindow()
     txtGuida->setObjectName(QStringLiteral("txtGuida"));
     txtGuida->setReadOnly(true);
     txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    txtGuida->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    txtGuida->setFont(Look::verdana(12, true));
     txtGuida->setGeometry(20, 136, 780, 430);
 
     imgPDF = new ClickImage(this, QStringLiteral("imgPDF"), QString(), ShellPictures::pdf(40));

@@ -43,7 +43,7 @@ DigitalCopy::DigitalCopy(QWidget *parent, const QString &label) : QWidget(parent
 
     lblCopia = new QLabel(label, this);
     lblCopia->setObjectName(QStringLiteral("lblCopia"));
-    lblCopia->setFont(Look::font(QStringLiteral("Verdana"), 10, true));
+    lblCopia->setFont(Look::verdana(10, true));
     g->addWidget(lblCopia, 0, 0, 1, 4);
 
     txtCopia = RecordParts::makeEdit(this, QStringLiteral("txtCopia"));
@@ -53,7 +53,7 @@ DigitalCopy::DigitalCopy(QWidget *parent, const QString &label) : QWidget(parent
     g->addWidget(txtCopia, 1, 0);
 
     btnCancella = RecordParts::makeCommand(this, QStringLiteral("btnCancella"), QString(), QStringLiteral("✖"),
-                                           QColor(0xB2, 0x22, 0x22), 26);
+                                           Look::firebrick(), 26);
     g->addWidget(btnCancella, 1, 1, Qt::AlignVCenter);
     btnSfoglia = new QPushButton(QStringLiteral("Sfoglia..."), this);
     btnSfoglia->setObjectName(QStringLiteral("btnSfoglia"));

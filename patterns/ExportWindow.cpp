@@ -96,7 +96,7 @@ ExportWindow::ExportWindow(const ExportTable &table, QWidget *parent) : Showing<
 
 void ExportWindow::buildGrid()
 {
-    Look::solid(this, QColor(0xD3, 0xD3, 0xD3));
+    Look::solid(this, Look::lightGrey());
 
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
@@ -110,7 +110,7 @@ void ExportWindow::buildGrid()
     auto *logo = new PictureView(band, QString(), Pictures::tile(QStringLiteral("V"), Look::midnightBlue(), 48));
     auto *hand = new PictureView(band, QString(), Pictures::tile(QStringLiteral("\u261E"), Look::orange(), 40));
     cmdEsporta = new ClickImage(band, QStringLiteral("cmdEsporta"), QString(),
-                                Pictures::tile(QStringLiteral("X"), QColor(0x1D, 0x6F, 0x42), 48));
+                                Pictures::tile(QStringLiteral("X"), Look::spreadsheetGreen(), 48));
     cmdGuida = new ClickImage(band, QStringLiteral("cmdGuida"), QString(),
                               Pictures::tile(QStringLiteral("?"), Look::slateBlue(), 48));
     cmdEsci = new ClickImage(band, QStringLiteral("cmdEsci"), QString(),
@@ -152,7 +152,7 @@ void ExportWindow::buildGrid()
 
     panInfo = new QLabel(initialInfo(), this);
     panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setFont(Look::font(QStringLiteral("Tahoma"), 12));
+    panInfo->setFont(Look::tahoma(12));
     panInfo->setContentsMargins(10, 4, 10, 4);
     panInfo->setAutoFillBackground(true);
     Look::solid(panInfo, Look::slateBlue());

@@ -44,7 +44,7 @@ QListView *create(QWidget *parent, CardListModel *model, int itemWidth, std::fun
 {
     auto *list = new DoubleClickList(parent, std::move(onDoubleClick));
     list->setObjectName(QStringLiteral("lstRecords"));
-    const QFont fixed = Look::font(QStringLiteral("Courier New"), 12);
+    const QFont fixed = Look::courierNew(12);
     list->setFont(fixed);
     Look::textColour(list, Qt::black);
     list->setUniformItemSizes(true);
@@ -124,7 +124,7 @@ FindBox addFindBox(QWidget *parent, QBoxLayout *into, const QString &item, const
     auto *find = new QHBoxLayout;
     FindBox box{new QLineEdit(parent), DialogFrame::button(parent, QStringLiteral("btnTrova"), QStringLiteral("Trova"))};
     box.text->setObjectName(QStringLiteral("txtTrova"));
-    box.text->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    box.text->setFont(Look::verdana(12, true));
     find->addWidget(box.text, 1);
     find->addWidget(box.button);
     into->addLayout(find);

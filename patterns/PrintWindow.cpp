@@ -102,14 +102,14 @@ PrintWindow::PrintWindow(const PrintTable &table, QWidget *parent) : QDialog(par
     Formats::apply();
     for (const PrintTable::Row &r : table.rows)
         Names::tie(table.caption, table.source, QString::fromLatin1(r.field));
-    Look::gradient(this, Qt::white, QColor(0xD6, 0xDC, 0xE1));
+    Look::gradient(this, Qt::white, Look::dialogShade());
 
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(24, 18, 24, 18);
     v->setSpacing(2);
     lblTitolo = new QLabel(headingText(), this);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    lblTitolo->setFont(Look::font(QStringLiteral("Arial"), 14, true));
+    lblTitolo->setFont(Look::arial(14, true));
     Look::textColour(lblTitolo, Look::midnightBlue());
     v->addWidget(lblTitolo);
     v->addSpacing(10);
@@ -117,7 +117,7 @@ PrintWindow::PrintWindow(const PrintTable &table, QWidget *parent) : QDialog(par
     for (int i = 0; i < lines.size(); ++i) {
         auto *l = new QLabel(lines.at(i), this);
         l->setObjectName(QStringLiteral("lblRiga%1").arg(i + 1));
-        l->setFont(Look::font(QStringLiteral("Verdana"), 10));
+        l->setFont(Look::verdana(10));
         v->addWidget(l);
     }
     v->addSpacing(16);

@@ -5,6 +5,8 @@
 // position below them; the status strip at the bottom. RecordBuilder turns the tables into
 // widgets; RecordWindow runs the window.
 
+#include "widgets/Look.h"
+
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -53,7 +55,7 @@ struct RecordLayout {
 
     QString caption;
     QColor gradientTop;
-    QColor sectionColour = QColor(0xD6, 0xE2, 0xEE);
+    QColor sectionColour = Look::sectionBlue();
     QColor stripColour;
     QStringList sectionGlyphs;  // one per section, top to bottom
     // The sections from this one on are pages: they share one area below the sections before

@@ -27,7 +27,7 @@ QLineEdit *makeEdit(QWidget *parent, const QString &name)
 {
     auto *e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    e->setFont(Look::verdana(12, true));
     return e;
 }
 
@@ -36,7 +36,7 @@ QComboBox *makeComboEdit(QWidget *parent, const QString &name, const QStringList
     auto *c = new QComboBox(parent);
     c->setObjectName(name);
     // The font first: the edit made next inherits it, instead of being laid out again for it.
-    c->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    c->setFont(Look::verdana(12, true));
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);
@@ -55,7 +55,7 @@ QCheckBox *makeCheckBox(QWidget *parent, const QString &name, const QString &tex
 {
     auto *c = new QCheckBox(text, parent);
     c->setObjectName(name);
-    c->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    c->setFont(Look::verdana(12, true));
     return c;
 }
 
@@ -64,7 +64,7 @@ QPlainTextEdit *makeMemo(QWidget *parent, const QString &name)
     auto *m = new QPlainTextEdit(parent);
     m->setObjectName(name);
     MemoLayout::install(m);
-    m->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    m->setFont(Look::verdana(12, true));
     m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Tab moves on, as in the other fields; Enter starts a new line.
     m->setTabChangesFocus(true);
@@ -100,7 +100,7 @@ QWidget *labelledField(QWidget *parent, const QString &label, QWidget *field, QW
     g->setVerticalSpacing(5);
     if (!label.isEmpty()) {
         auto *l = new QLabel(label, cell);
-        l->setFont(Look::font(QStringLiteral("Verdana"), 10, true));
+        l->setFont(Look::verdana(10, true));
         // A long label may take two lines rather than widen its whole section.
         l->setWordWrap(true);
         g->addWidget(l, 0, 0, 1, button ? 2 : 1);
@@ -208,7 +208,7 @@ ClickImage *makeCommand(QWidget *parent, const QString &name, const QString &cap
                         const QColor &colour, int size)
 {
     auto *c = new ClickImage(parent, name, caption, Pictures::tile(glyph, colour, size));
-    c->setFont(Look::font(QStringLiteral("Verdana"), 9, true));
+    c->setFont(Look::verdana(9, true));
     c->setFixedSize(c->sizeHint());
     return c;
 }
@@ -217,7 +217,7 @@ QLabel *makePositionLabel(QWidget *parent)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(QStringLiteral("lblPosizione"));
-    l->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    l->setFont(Look::verdana(12, true));
     l->setAlignment(Qt::AlignCenter);
     l->setMinimumWidth(60);
     Hints::markBare(l);  // the position empties the strip, unlike the labels of the fields
@@ -243,7 +243,7 @@ QLabel *makeInfoStrip(QWidget *parent, const QColor &colour)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(QStringLiteral("panInfo"));
-    l->setFont(Look::font(QStringLiteral("Tahoma"), 12));
+    l->setFont(Look::tahoma(12));
     Look::solid(l, colour);
     Look::textColour(l, Qt::white);
     l->setContentsMargins(10, 4, 10, 4);

@@ -50,7 +50,7 @@ YearWindow::YearWindow(const YearTable &table, QWidget *parent) : Showing<QWidge
     head->addWidget(new PictureView(panel, QStringLiteral("imgArchivio"), Pictures::tile(table.glyph, table.colour, 64)));
     intAnnoPreventivi = new QLabel(table.archiveLabel, panel);
     intAnnoPreventivi->setObjectName(QStringLiteral("intAnnoPreventivi"));
-    intAnnoPreventivi->setFont(Look::font(QStringLiteral("Verdana"), 18, true));
+    intAnnoPreventivi->setFont(Look::verdana(18, true));
     Look::textColour(intAnnoPreventivi, table.colour);
     head->addWidget(intAnnoPreventivi, 1);
     v->addLayout(head);
@@ -58,16 +58,16 @@ YearWindow::YearWindow(const YearTable &table, QWidget *parent) : Showing<QWidge
     lblInfo = new QLabel(table.info, panel);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setWordWrap(true);
-    lblInfo->setFont(Look::font(QStringLiteral("Verdana"), 10));
+    lblInfo->setFont(Look::verdana(10));
     v->addWidget(lblInfo);
 
     auto *year = new QHBoxLayout;
     titAnnoPreventivi = new QLabel(QStringLiteral("Anno:"), panel);
     titAnnoPreventivi->setObjectName(QStringLiteral("titAnnoPreventivi"));
-    titAnnoPreventivi->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    titAnnoPreventivi->setFont(Look::verdana(12, true));
     txtAnnoPreventivi = new QLineEdit(panel);
     txtAnnoPreventivi->setObjectName(QStringLiteral("txtAnnoPreventivi"));
-    txtAnnoPreventivi->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    txtAnnoPreventivi->setFont(Look::verdana(12, true));
     txtAnnoPreventivi->setAlignment(Qt::AlignCenter);
     txtAnnoPreventivi->setFixedWidth(90);
     btnApriPreventivi = DialogFrame::button(panel, QStringLiteral("btnApriPreventivi"), QStringLiteral("Apri"));
@@ -79,9 +79,9 @@ YearWindow::YearWindow(const YearTable &table, QWidget *parent) : Showing<QWidge
 
     auto *pictures = new QHBoxLayout;
     imgGuida = new ClickImage(panel, QStringLiteral("imgGuida"), QStringLiteral("Guida"),
-                              Pictures::tile(QStringLiteral("?"), QColor(0x1E, 0x90, 0xFF), 40));
+                              Pictures::tile(QStringLiteral("?"), Look::dodgerBlue(), 40));
     imgEsci = new ClickImage(panel, QStringLiteral("imgEsci"), QStringLiteral("Esci"),
-                             Pictures::tile(QStringLiteral("✖"), QColor(0xB2, 0x22, 0x22), 40));
+                             Pictures::tile(QStringLiteral("✖"), Look::firebrick(), 40));
     pictures->addStretch(1);
     pictures->addWidget(imgGuida);
     pictures->addWidget(imgEsci);

@@ -13,6 +13,7 @@
 // The year is exactly four digits, typed or pasted (FieldRules::yearOnly), and "Apri" checks it
 // again before it becomes part of a file name: nothing else ever reaches the path.
 
+#include "widgets/Look.h"
 #include "widgets/Showing.h"
 
 #include <QColor>
@@ -35,7 +36,7 @@ struct YearTable {
     QString memory;         // `lblMemory` once a year is opened, "referti"
     QString helpTitle;
     QStringList helpParagraphs;
-    QColor colour = QColor(0x46, 0x82, 0xB4);  // the panel's title and the "Apri" tile
+    QColor colour = Look::steelBlue();  // the panel's title and the "Apri" tile
     QString glyph;                             // the archive's picture on the panel
 };
 

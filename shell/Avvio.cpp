@@ -61,7 +61,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmAvvio"));
     setWindowTitle(QStringLiteral(" Velmora Pro 3.0"));
     Look::maximised(this);
-    Look::gradient(this, QColor(0x7C, 0x98, 0xAE), Qt::white);
+    Look::gradient(this, Look::greyBlue(), Qt::white);
 
     auto *panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
@@ -98,7 +98,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
     const int corner = 56;
     connect(command(panContainer, "imgInfo", ShellPictures::roundCommand(QStringLiteral("i"), navy, corner), 16, 16),
             &ClickImage::clicked, this, &TfrmAvvio::imgInfoClick);
-    connect(command(panContainer, "imgGuida", ShellPictures::roundCommand(QStringLiteral("?"), QColor(0x2E, 0x8B, 0x57), corner),
+    connect(command(panContainer, "imgGuida", ShellPictures::roundCommand(QStringLiteral("?"), Look::seaGreen(), corner),
                     PanelWidth - 16 - corner, 16),
             &ClickImage::clicked, this, &TfrmAvvio::imgGuidaClick);
     connect(command(panContainer, "imgCopyright", ShellPictures::roundCommand(QStringLiteral("\u00A9"), Look::slateGrey(), corner),
@@ -108,7 +108,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
                     PanelWidth - 16 - corner, PanelHeight - 16 - corner),
             &ClickImage::clicked, this, &TfrmAvvio::imgEsciClick);
     connect(command(panContainer, "imgSito",
-                    ShellPictures::nameButton(Maker::webAddress().mid(7), QSize(600, 36), QColor(0x46, 0x82, 0xB4)),
+                    ShellPictures::nameButton(Maker::webAddress().mid(7), QSize(600, 36), Look::steelBlue()),
                     (PanelWidth - 600) / 2, PanelHeight - 16 - corner - 50),
             &ClickImage::clicked, this, &TfrmAvvio::imgSitoClick);
 

@@ -4,6 +4,7 @@
 #include "platform/WindowRegistry.h"
 #include "widgets/LinkLabel.h"
 #include "shell/Maker.h"
+#include "widgets/Look.h"
 #include "widgets/ShellLook.h"
 
 VELMORA_WINDOW(TfrmInfo, frmInfo)
@@ -15,7 +16,7 @@ TfrmInfo::TfrmInfo(QWidget *parent)
     ShellLook::rectangle(this, QStringLiteral("shpBianco"), Qt::white, 20, 16, 520, 84);
     ShellLook::picture(this, QStringLiteral("imgLogo"), ShellPictures::logo(64), 32, 26);
     ShellLook::picture(this, QStringLiteral("icoTitolo"),
-                       ShellPictures::banner(Maker::product(), QSize(400, 64), QColor(0x1F, 0x4E, 0x79), 34),
+                       ShellPictures::banner(Maker::product(), QSize(400, 64), Look::productBlue(), 34),
                        110, 26);
     ShellLook::picture(this, QStringLiteral("imgWarning"), ShellPictures::warning(QSize(520, 210)), 20, 112);
     addLinkAndClose(Maker::email(), QStringLiteral("imgEmail"), ShellPictures::envelope(36), 20, 336);

@@ -45,16 +45,16 @@ private:
 };
 }  // namespace
 
-QColor textColour() { return QColor(0x19, 0x19, 0x70); }
+QColor textColour() { return Look::midnightBlue(); }
 
 void build(QWidget *w, const QString &caption, const QString &pictureName, const Picture &picture, int pictureY)
 {
     ShellLook::fixedWindow(w, QSize(640, 390), caption);
-    Look::gradient(w, Qt::white, QColor(0x7C, 0x98, 0xAE));
+    Look::gradient(w, Qt::white, Look::greyBlue());
     ShellLook::rectangle(w, QStringLiteral("shpBianco"), Qt::white, 0, 0, 640, 90);
     ShellLook::picture(w, QStringLiteral("icoLogo"), ShellPictures::logo(70), 16, 10);
     ShellLook::picture(w, QStringLiteral("icoTitolo"),
-                       ShellPictures::banner(Maker::product(), QSize(320, 70), QColor(0x1F, 0x4E, 0x79), 34),
+                       ShellPictures::banner(Maker::product(), QSize(320, 70), Look::productBlue(), 34),
                        110, 10);
     ShellLook::picture(w, pictureName, picture, 22, pictureY);
 }
@@ -63,7 +63,7 @@ QLabel *text(QWidget *parent, const char *name, const QString &text, const QRect
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
-    l->setFont(Look::font(QStringLiteral("Verdana"), 10, true));
+    l->setFont(Look::verdana(10, true));
     Look::textColour(l, colour);
     l->setGeometry(geometry);
     return l;
@@ -74,7 +74,7 @@ QLineEdit *passwordField(QWidget *parent, const char *name, const QRect &geometr
     auto *e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(name));
     e->setEchoMode(QLineEdit::Password);
-    e->setFont(Look::font(QStringLiteral("Verdana"), 14, true));
+    e->setFont(Look::verdana(14, true));
     e->setGeometry(geometry);
     return e;
 }

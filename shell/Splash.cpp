@@ -4,6 +4,7 @@
 #include "platform/WindowRegistry.h"
 #include "widgets/LinkLabel.h"
 #include "shell/Maker.h"
+#include "widgets/Look.h"
 #include "widgets/ShellLook.h"
 
 VELMORA_WINDOW(TfrmSplash, frmSplash)
@@ -12,7 +13,7 @@ TfrmSplash::TfrmSplash(QWidget *parent)
     : LinkBox(parent, QStringLiteral("frmSplash"),
               QLatin1Char(' ') + Maker::product() + QStringLiteral(" - Copyright \u00A9 ") + Maker::name() +
                   QStringLiteral(". Tutti i diritti riservati."),
-              QSize(560, 470), Qt::white, QColor(0x35, 0x25, 0x25))
+              QSize(560, 470), Qt::white, Look::umber())
 {
     m_centreOnOwner = true;
     ShellLook::picture(this, QStringLiteral("imgLogo"), ShellPictures::splash(QSize(520, 320)), 20, 16);

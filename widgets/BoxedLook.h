@@ -9,6 +9,8 @@
 // each repaint. Nothing is added at a focus change, so the field keeps the same state however
 // often it takes and leaves the focus.
 
+#include "widgets/Look.h"
+
 #include <QColor>
 
 class QLineEdit;
@@ -16,9 +18,9 @@ class QWidget;
 
 namespace BoxedLook {
 
-inline QColor fill() { return QColor(0xF0, 0xF8, 0xFF); }       // alice blue
-inline QColor focusFill() { return QColor(0xFF, 0xFF, 0x00); }  // yellow
-inline QColor border() { return QColor(0x87, 0xCE, 0xEB); }     // sky blue
+inline QColor fill() { return Look::aliceBlue(); }       // alice blue
+inline QColor focusFill() { return Look::yellow(); }  // yellow
+inline QColor border() { return Look::skyBlue(); }     // sky blue
 
 // Gives `field` the boxed look (once: a second call changes nothing).
 void install(QLineEdit *field);

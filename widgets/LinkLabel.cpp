@@ -9,7 +9,7 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent, const QString &object
     : QLabel(text, parent)
 {
     setObjectName(objectName);
-    QFont f = Look::font(QStringLiteral("Tahoma"), 14);
+    QFont f = Look::tahoma(14);
     f.setUnderline(true);
     setFont(f);
     setCursor(Qt::PointingHandCursor);

@@ -25,7 +25,7 @@ QPixmap drawTile(const QString &glyph, const QColor &colour, int size)
     p.setPen(QPen(colour.darker(150), 1));
     p.drawPath(path);
     p.setPen(Qt::white);
-    QFont f = Look::font(QStringLiteral("DejaVu Sans"), 10, true);
+    QFont f = Look::dejaVuSans(10, true);
     f.setPixelSize(glyph.size() <= 1 ? size / 2 : qMax(8, int(size / (glyph.size() * 0.75))));
     p.setFont(f);
     p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, glyph);
@@ -65,15 +65,15 @@ QPixmap drawLogo(int size)
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient g(size * 0.35, size * 0.3, size * 0.8);
-    g.setColorAt(0, QColor(0x9F, 0xC5, 0xE8));
-    g.setColorAt(1, QColor(0x1F, 0x4E, 0x79));
+    g.setColorAt(0, Look::softBlue());
+    g.setColorAt(1, Look::productBlue());
     p.setBrush(g);
     // The outline is drawn on the circle's edge, half of it outside: the circle is inset by
     // half the pen and one pixel (for the smoothing of its edge) so that the whole outline
     // stays in the picture, at every size.
     const qreal pen = qMax(1, size / 32);
     const qreal inset = pen / 2 + 1;
-    p.setPen(QPen(QColor(0x12, 0x2E, 0x4A), pen));
+    p.setPen(QPen(Look::deepNavy(), pen));
     p.drawEllipse(QRectF(inset, inset, size - 2 * inset, size - 2 * inset));
     // The "V": two strokes meeting at the bottom, with a small orange dot above.
     QPainterPath v;
@@ -111,21 +111,21 @@ QPixmap drawPadlock(int size)
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     // Shackle.
-    p.setPen(QPen(QColor(0x70, 0x80, 0x90), size / 10.0, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Look::slateGrey(), size / 10.0, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(size * 0.25, size * 0.08, size * 0.5, size * 0.55), 0, 180 * 16);
     p.drawLine(QPointF(size * 0.25, size * 0.35), QPointF(size * 0.25, size * 0.45));
     p.drawLine(QPointF(size * 0.75, size * 0.35), QPointF(size * 0.75, size * 0.45));
     // Body.
     QLinearGradient g(0, size * 0.42, 0, size);
-    g.setColorAt(0, QColor(0xFF, 0xD7, 0x00));
-    g.setColorAt(1, QColor(0xB8, 0x86, 0x0B));
+    g.setColorAt(0, Look::gold());
+    g.setColorAt(1, Look::darkGoldenrod());
     p.setBrush(g);
-    p.setPen(QPen(QColor(0x8B, 0x65, 0x08), qMax(1.0, size / 40.0)));
+    p.setPen(QPen(Look::darkGoldenrod4(), qMax(1.0, size / 40.0)));
     p.drawRoundedRect(QRectF(size * 0.14, size * 0.42, size * 0.72, size * 0.52), size / 12.0, size / 12.0);
     // Keyhole.
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x40, 0x30, 0x10));
+    p.setBrush(Look::darkBronze());
     p.drawEllipse(QPointF(size * 0.5, size * 0.62), size * 0.06, size * 0.06);
     p.drawRect(QRectF(size * 0.475, size * 0.62, size * 0.05, size * 0.16));
     return pm;
@@ -140,10 +140,10 @@ QPixmap drawKey(int size)
     p.rotate(-35);
     p.translate(-size / 2.0, -size / 2.0);
     QLinearGradient g(0, 0, size, size);
-    g.setColorAt(0, QColor(0xFF, 0xE0, 0x66));
-    g.setColorAt(1, QColor(0xB8, 0x86, 0x0B));
+    g.setColorAt(0, Look::lightGold());
+    g.setColorAt(1, Look::darkGoldenrod());
     p.setBrush(g);
-    p.setPen(QPen(QColor(0x8B, 0x65, 0x08), qMax(1.0, size / 40.0)));
+    p.setPen(QPen(Look::darkGoldenrod4(), qMax(1.0, size / 40.0)));
     QPainterPath k;
     k.addEllipse(QRectF(size * 0.06, size * 0.34, size * 0.32, size * 0.32));
     k.addRect(QRectF(size * 0.36, size * 0.46, size * 0.56, size * 0.08));
@@ -216,9 +216,9 @@ QPixmap drawPdf(int size)
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::white);
-    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+    p.setPen(QPen(Look::grey(), 1));
     p.drawRect(QRectF(size * 0.18, size * 0.05, size * 0.64, size * 0.9));
-    p.setBrush(QColor(0xC0, 0x10, 0x10));
+    p.setBrush(Look::deepRed());
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(QRectF(size * 0.05, size * 0.45, size * 0.9, size * 0.34), 3, 3);
     p.setPen(Qt::white);
@@ -234,7 +234,7 @@ QPixmap drawEnvelope(int size)
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(size * 0.06, size * 0.22, size * 0.88, size * 0.56);
-    p.setBrush(QColor(0xFF, 0xFA, 0xE6));
+    p.setBrush(Look::paleCream());
     p.setPen(QPen(Look::darkBlue(), qMax(1.0, size / 24.0)));
     p.drawRect(r);
     p.drawLine(r.topLeft(), QPointF(r.center().x(), r.center().y() + size * 0.05));
@@ -248,8 +248,8 @@ QPixmap drawGlobe(int size)
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient g(size * 0.4, size * 0.35, size * 0.7);
-    g.setColorAt(0, QColor(0xAD, 0xD8, 0xE6));
-    g.setColorAt(1, QColor(0x41, 0x69, 0xE1));
+    g.setColorAt(0, Look::lightBlue());
+    g.setColorAt(1, Look::royalBlue());
     p.setBrush(g);
     const QRectF r(size * 0.06, size * 0.06, size * 0.88, size * 0.88);
     p.setPen(QPen(Look::darkBlue(), qMax(1.0, size / 28.0)));
@@ -286,8 +286,8 @@ QPixmap drawWarning(const QSize &size)
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, size.height());
-    g.setColorAt(0, QColor(0x1F, 0x4E, 0x79));
-    g.setColorAt(1, QColor(0x0B, 0x1E, 0x33));
+    g.setColorAt(0, Look::productBlue());
+    g.setColorAt(1, Look::midnightNavy());
     p.setBrush(g);
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(QRectF(QPointF(0, 0), size), 10, 10);
@@ -311,18 +311,18 @@ QPixmap drawSplash(const QSize &size)
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, size.width(), size.height());
-    g.setColorAt(0, QColor(0xF5, 0xF5, 0xF5));
-    g.setColorAt(1, QColor(0xBF, 0xD8, 0xEF));
+    g.setColorAt(0, Look::whiteSmoke());
+    g.setColorAt(1, Look::paleBlue());
     p.setBrush(g);
-    p.setPen(QPen(QColor(0x70, 0x80, 0x90), 1));
+    p.setPen(QPen(Look::slateGrey(), 1));
     p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 12, 12);
     const int lg = size.height() / 2;
     p.drawPixmap((size.width() - lg) / 2, 16, drawLogo(lg));
-    p.setPen(QColor(0x1F, 0x4E, 0x79));
+    p.setPen(Look::productBlue());
     p.setFont(pixelFont(size.height() / 9, true, QStringLiteral("Arial")));
     p.drawText(QRect(0, lg + 24, size.width(), size.height() / 6), Qt::AlignCenter,
                QStringLiteral("Velmora Pro 3.0"));
-    p.setPen(QColor(0x35, 0x25, 0x25));
+    p.setPen(Look::umber());
     p.setFont(pixelFont(size.height() / 22, false, QStringLiteral("Arial")));
     p.drawText(QRect(10, lg + 24 + size.height() / 6, size.width() - 20, size.height() / 5),
                Qt::AlignCenter | Qt::TextWordWrap,

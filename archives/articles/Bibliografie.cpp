@@ -68,7 +68,7 @@ RecordLayout bibliografieLayout()
 {
     RecordLayout l;
     l.caption = QStringLiteral(" Velmora Pro 3.0 - Articoli giornalistici");
-    l.gradientTop = QColor(0x55, 0x6B, 0x2F);
+    l.gradientTop = Look::darkOliveGreen();
     l.stripColour = Look::slateBlue();
     l.sectionGlyphs = {"❝", "✍", "★"};
     l.fields = kFields;

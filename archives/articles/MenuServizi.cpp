@@ -3,6 +3,7 @@
 #include "archives/articles/ArticoliGuida.h"
 #include "archives/articles/ArticoloCard.h"
 #include "platform/WindowRegistry.h"
+#include "widgets/Look.h"
 
 VELMORA_WINDOW(TfrmMenuServizi, frmMenuServizi)
 
@@ -19,7 +20,7 @@ YearTable yearTable()
     t.memory = QStringLiteral("servizi");
     t.helpTitle = ArticoliGuida::title();
     t.helpParagraphs = ArticoliGuida::paragraphs();
-    t.colour = QColor(0x55, 0x6B, 0x2F);
+    t.colour = Look::darkOliveGreen();
     t.glyph = QStringLiteral("❝");
     return t;
 }

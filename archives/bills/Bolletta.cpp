@@ -126,7 +126,7 @@ RecordLayout bollettaLayout()
 {
     RecordLayout l;
     l.caption = QStringLiteral(" Velmora Pro 3.0 - Registrazione ricevute bollette");
-    l.gradientTop = QColor(0x8B, 0x69, 0x14);
+    l.gradientTop = Look::goldenrod4();
     l.stripColour = Look::slateBlue();
     l.sectionGlyphs = {"€", "#", "✉", "◷"};
     l.fields = kFields;
@@ -219,7 +219,7 @@ void TfrmBolletta::FormCreate()
         QWidget *field = findChild<QWidget *>(QLatin1String(icon.second));
         auto *cell = qobject_cast<QGridLayout *>(field->parentWidget()->layout());
         ClickImage *clear = RecordParts::makeCommand(field->parentWidget(), QString::fromLatin1(icon.first), QString(),
-                                                     QStringLiteral("✖"), QColor(0xB2, 0x22, 0x22), 26);
+                                                     QStringLiteral("✖"), Look::firebrick(), 26);
         cell->addWidget(clear, 1, 1, Qt::AlignVCenter);
     }
 

@@ -23,13 +23,13 @@ QImage drawPlaceholder(const QSize &size, const QColor &tint, const QString &gly
     p.setPen(QPen(tint, 2, Qt::DashLine));
     p.drawRoundedRect(QRectF(6, 6, size.width() - 12, size.height() - 12), 10, 10);
 
-    QFont symbol = Look::font(QStringLiteral("DejaVu Sans"), 10, true);
+    QFont symbol = Look::dejaVuSans(10, true);
     symbol.setPixelSize(size.height() / 3);
     p.setFont(symbol);
     p.setPen(tint);
     p.drawText(QRect(0, size.height() / 8, size.width(), size.height() / 2), Qt::AlignCenter, glyph);
 
-    QFont caption = Look::font(QStringLiteral("Verdana"), 10, true);
+    QFont caption = Look::verdana(10, true);
     caption.setPixelSize(qMax(10, size.height() / 18));
     p.setFont(caption);
     p.setPen(tint.darker(140));
@@ -42,28 +42,28 @@ QImage drawPlaceholder(const QSize &size, const QColor &tint, const QString &gly
 
 const QImage &blankPhoto()
 {
-    static const QImage img = drawPlaceholder(QSize(366, 274), QColor(0x46, 0x82, 0xB4), QStringLiteral("\u20AC"),
+    static const QImage img = drawPlaceholder(QSize(366, 274), Look::steelBlue(), QStringLiteral("\u20AC"),
                                               QStringLiteral("Nessuna foto della ricevuta"));
     return img;
 }
 
 const QImage &cameraPlaceholder()
 {
-    static const QImage img = drawPlaceholder(QSize(366, 274), QColor(0x2E, 0x8B, 0x57), QStringLiteral("\u25C9"),
+    static const QImage img = drawPlaceholder(QSize(366, 274), Look::seaGreen(), QStringLiteral("\u25C9"),
                                               QStringLiteral("WebCam spenta"));
     return img;
 }
 
 const QImage &capturePlaceholder()
 {
-    static const QImage img = drawPlaceholder(QSize(366, 274), QColor(0xDA, 0xA5, 0x20), QStringLiteral("\u25A3"),
+    static const QImage img = drawPlaceholder(QSize(366, 274), Look::goldenrod(), QStringLiteral("\u25A3"),
                                               QStringLiteral("Nessuna foto acquisita"));
     return img;
 }
 
 const QImage &printPlaceholder()
 {
-    static const QImage img = drawPlaceholder(QSize(230, 307), QColor(0x70, 0x80, 0x90), QStringLiteral("\u20AC"),
+    static const QImage img = drawPlaceholder(QSize(230, 307), Look::slateGrey(), QStringLiteral("\u20AC"),
                                               QStringLiteral("Foto non disponibile"));
     return img;
 }

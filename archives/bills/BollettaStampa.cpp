@@ -52,7 +52,7 @@ QLabel *named(QWidget *parent, const QString &name, const QString &text)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
-    l->setFont(Look::font(QStringLiteral("Verdana"), 10));
+    l->setFont(Look::verdana(10));
     return l;
 }
 
@@ -72,7 +72,7 @@ CardPrint::Sheet BollettaStampa::sheet(bool withPhoto)
             s.rows.append({label, {CardPrint::flag(QStringLiteral("chkPagato"))}});
     }
     s.logoGlyph = QStringLiteral("€");
-    s.logoColour = QColor(0xDA, 0xA5, 0x20);
+    s.logoColour = Look::goldenrod();
     s.orientation = QPageLayout::Portrait;
     return s;
 }
@@ -87,13 +87,13 @@ BollettaStampa::BollettaStampa(Output output, const Texts &texts, QWidget *paren
 
 void BollettaStampa::buildWindow()
 {
-    Look::gradient(this, Qt::white, QColor(0xD6, 0xDC, 0xE1));
+    Look::gradient(this, Qt::white, Look::dialogShade());
 
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(24, 18, 24, 18);
     v->setSpacing(2);
     lblTitolo = named(this, QStringLiteral("lblTitolo"), m_texts.title);
-    lblTitolo->setFont(Look::font(QStringLiteral("Arial"), 14, true));
+    lblTitolo->setFont(Look::arial(14, true));
     Look::textColour(lblTitolo, Look::midnightBlue());
     v->addWidget(lblTitolo);
     v->addSpacing(8);

@@ -40,12 +40,12 @@ QFrame *box(QWidget *parent, PictureView *picture, const QString &heading, QPush
 {
     auto *f = new QFrame(parent);
     f->setFrameShape(QFrame::StyledPanel);
-    Look::solid(f, QColor(0xFF, 0xF8, 0xDC));
+    Look::solid(f, Look::cornsilk());
     auto *v = new QVBoxLayout(f);
     v->setContentsMargins(20, 16, 20, 16);
     v->addWidget(picture, 0, Qt::AlignHCenter);
     auto *title = new QLabel(heading, f);
-    title->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    title->setFont(Look::verdana(12, true));
     title->setAlignment(Qt::AlignCenter);
     Look::textColour(title, Look::midnightBlue());
     v->addWidget(title);
@@ -70,7 +70,7 @@ TfrmMenuBollette::TfrmMenuBollette(QWidget *parent) : Showing<QWidget>(parent)
     auto *head = new QHBoxLayout;
     head->addWidget(new PictureView(panel, QStringLiteral("imgTitolo"), Pictures::tile(QStringLiteral("€"), kColour, 64)));
     auto *title = new QLabel(QStringLiteral("Archivio ricevute bollette"), panel);
-    title->setFont(Look::font(QStringLiteral("Verdana"), 18, true));
+    title->setFont(Look::verdana(18, true));
     Look::textColour(title, kColour.darker(130));
     head->addWidget(title, 1);
     v->addLayout(head);
@@ -80,13 +80,13 @@ TfrmMenuBollette::TfrmMenuBollette(QWidget *parent) : Showing<QWidget>(parent)
                                  panel);
     lblInformazioni->setObjectName(QStringLiteral("lblInformazioni"));
     lblInformazioni->setWordWrap(true);
-    lblInformazioni->setFont(Look::font(QStringLiteral("Verdana"), 10));
+    lblInformazioni->setFont(Look::verdana(10));
     v->addWidget(lblInformazioni);
 
     icoBollette = new PictureView(panel, QStringLiteral("icoBollette"),
-                                  Pictures::tile(QStringLiteral("✉"), QColor(0x46, 0x82, 0xB4), 72));
+                                  Pictures::tile(QStringLiteral("✉"), Look::steelBlue(), 72));
     icoRiepilogo = new PictureView(panel, QStringLiteral("icoRiepilogo"),
-                                   Pictures::tile(QStringLiteral("Σ"), QColor(0x2E, 0x8B, 0x57), 72));
+                                   Pictures::tile(QStringLiteral("Σ"), Look::seaGreen(), 72));
     btnApriBolletta = DialogFrame::button(panel, QStringLiteral("btnApriBolletta"), QStringLiteral("Apri"));
     btnApriRiepilogo = DialogFrame::button(panel, QStringLiteral("btnApriRiepilogo"), QStringLiteral("Apri"));
     auto *boxes = new QHBoxLayout;
@@ -97,9 +97,9 @@ TfrmMenuBollette::TfrmMenuBollette(QWidget *parent) : Showing<QWidget>(parent)
 
     auto *pictures = new QHBoxLayout;
     imgGuida = new ClickImage(panel, QStringLiteral("imgGuida"), QStringLiteral("Guida"),
-                              Pictures::tile(QStringLiteral("?"), QColor(0x1E, 0x90, 0xFF), 40));
+                              Pictures::tile(QStringLiteral("?"), Look::dodgerBlue(), 40));
     imgEsci = new ClickImage(panel, QStringLiteral("imgEsci"), QStringLiteral("Esci"),
-                             Pictures::tile(QStringLiteral("✖"), QColor(0xB2, 0x22, 0x22), 40));
+                             Pictures::tile(QStringLiteral("✖"), Look::firebrick(), 40));
     pictures->addStretch(1);
     pictures->addWidget(imgGuida);
     pictures->addWidget(imgEsci);

@@ -38,7 +38,7 @@ QLabel *text(QWidget *parent, const QString &t, bool bold = false)
 {
     auto *l = new QLabel(t, parent);
     l->setWordWrap(true);
-    l->setFont(Look::font(QStringLiteral("Verdana"), 10, bold));
+    l->setFont(Look::verdana(10, bold));
     return l;
 }
 
@@ -46,7 +46,7 @@ QLineEdit *edit(QWidget *parent, const char *name)
 {
     auto *e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(name));
-    e->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    e->setFont(Look::verdana(12, true));
     return e;
 }
 
@@ -86,7 +86,7 @@ void TfrmMenuRiepCosti::buildWindow()
     auto *head = new QHBoxLayout;
     head->addWidget(new PictureView(panel, QStringLiteral("imgTitolo"), Pictures::tile(QStringLiteral("Σ"), kColour, 56)));
     auto *title = new QLabel(QStringLiteral("Riepilogo versamenti"), panel);
-    title->setFont(Look::font(QStringLiteral("Verdana"), 18, true));
+    title->setFont(Look::verdana(18, true));
     Look::textColour(title, kColour.darker(130));
     head->addWidget(title, 1);
     v->addLayout(head);
@@ -133,7 +133,7 @@ void TfrmMenuRiepCosti::buildWindow()
         year->setParent(g);
         day->setFixedWidth(80);
         month->setFixedWidth(160);
-        year->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+        year->setFont(Look::verdana(12, true));
         grid->addWidget(day, 1, 0);
         grid->addWidget(month, 1, 1);
         grid->addWidget(year, 1, 2);

@@ -43,7 +43,7 @@ QLabel *line(QWidget *parent, const QString &t, bool bold = false)
 {
     auto *l = new QLabel(t, parent);
     l->setWordWrap(true);
-    l->setFont(Look::font(QStringLiteral("Verdana"), 10, bold));
+    l->setFont(Look::verdana(10, bold));
     return l;
 }
 
@@ -61,7 +61,7 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget *parent) : Showing<QDialog>(parent)
     setObjectName(QStringLiteral("frmRiepCosti"));
     setWindowTitle(QStringLiteral(" Velmora Pro 3.0 - Riepilogo versamenti"));
     Look::maximised(this);
-    Look::gradient(this, QColor(0x2E, 0x8B, 0x57).darker(170), Qt::white);
+    Look::gradient(this, Look::seaGreen().darker(170), Qt::white);
     m_model = new CardListModel(this);
 
     auto *v = new QVBoxLayout(this);
@@ -80,7 +80,7 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget *parent) : Showing<QDialog>(parent)
     v->addLayout(payer);
 
     const ListBox::FindBox find =
-        ListBox::addFindBox(this, v, QStringLiteral("scheda"), Look::font(QStringLiteral("Verdana"), 10, false));
+        ListBox::addFindBox(this, v, QStringLiteral("scheda"), Look::verdana(10, false));
     txtTrova = find.text;
     btnTrova = find.button;
 
@@ -108,7 +108,7 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget *parent) : Showing<QDialog>(parent)
     btnEsci = DialogFrame::button(this, QStringLiteral("btnEsci"), QStringLiteral("Esci"));
     btnStampa = DialogFrame::button(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa riepilogo"));
     imgGuida = new ClickImage(this, QStringLiteral("imgGuida"), QString(),
-                              Pictures::tile(QStringLiteral("?"), QColor(0x1E, 0x90, 0xFF), 32));
+                              Pictures::tile(QStringLiteral("?"), Look::dodgerBlue(), 32));
     buttons->addWidget(btnEsci);
     buttons->addWidget(imgGuida);
     buttons->addStretch(1);

@@ -24,7 +24,7 @@ const QSize kBox(366, 274);
 QLabel *heading(QWidget *parent, const QString &text)
 {
     auto *l = new QLabel(text, parent);
-    l->setFont(Look::font(QStringLiteral("Verdana"), 10, true));
+    l->setFont(Look::verdana(10, true));
     Look::textColour(l, Look::midnightBlue());
     return l;
 }
@@ -42,7 +42,7 @@ TfrmWebCam::TfrmWebCam(QWidget *parent) : Showing<QDialog>(parent), m_camera(Pla
 
 void TfrmWebCam::buildWindow()
 {
-    Look::gradient(this, Qt::white, QColor(0xB0, 0xC4, 0xDE));
+    Look::gradient(this, Qt::white, Look::lightSteelBlue());
     m_camera->setObjectName(QStringLiteral("camCamera"));
 
     imgCamera = new PhotoBox(this, QStringLiteral("imgCamera"), kBox);

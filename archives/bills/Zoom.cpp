@@ -15,11 +15,11 @@ TfrmZoom::TfrmZoom(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmZoom"));
     setWindowTitle(QStringLiteral(" Fare clic sulla foto per chiudere questa finestra"));
-    Look::solid(this, QColor(0x20, 0x20, 0x20));
+    Look::solid(this, Look::nearBlack());
 
     panContainer = new QFrame(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
-    Look::solid(panContainer, QColor(0x30, 0x30, 0x30));
+    Look::solid(panContainer, Look::charcoal());
     panContainer->installEventFilter(this);
 
     // The photograph is fitted to its area keeping its proportions; the area grows with the

@@ -86,7 +86,7 @@ void TfrmCodici_Dewey::buildWindow()
     Look::solid(panDewey, Qt::white);
     auto *picture = new QVBoxLayout(panDewey);
     picture->addWidget(new PictureView(panDewey, QStringLiteral("imgDewey"),
-                                       Pictures::tile(QStringLiteral("DDC"), QColor(0x2E, 0x8B, 0x57), 160)),
+                                       Pictures::tile(QStringLiteral("DDC"), Look::seaGreen(), 160)),
                        0, Qt::AlignCenter);
     stack->addWidget(lstRecords);
     stack->addWidget(panDewey);

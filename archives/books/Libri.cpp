@@ -94,7 +94,7 @@ RecordLayout libriLayout()
 {
     RecordLayout l;
     l.caption = QStringLiteral(" Velmora Pro 3.0 - Archivio libri");
-    l.gradientTop = QColor(0x5C, 0x3A, 0x21);
+    l.gradientTop = Look::walnut();
     l.stripColour = Look::slateBlue();
     l.sectionGlyphs = {"❦", "✉", "⚑", "☞"};
     l.fields = kFields;

@@ -104,7 +104,7 @@ RecordLayout clientiLayout()
 {
     RecordLayout l;
     l.caption = QStringLiteral(" Velmora Pro 3.0 - Anagrafica contatti");
-    l.gradientTop = QColor(0x1F, 0x4E, 0x9A);
+    l.gradientTop = Look::cobalt();
     l.stripColour = Look::slateBlue();
     l.sectionGlyphs = {"☺", "☎", "€", "ℹ", "✍"};
     l.fields = kFields;

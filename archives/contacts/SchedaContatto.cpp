@@ -1,6 +1,7 @@
 #include "archives/contacts/SchedaContatto.h"
 
 #include "patterns/CardPrint.h"
+#include "widgets/Look.h"
 
 #include <QColor>
 
@@ -18,7 +19,7 @@ const CardPrint::Sheet &repScheda()
         s.templatePath = QStringLiteral(":/reports/scheda_contatto.json");
         s.title = QStringLiteral("SCHEDA ANAGRAFICA CONTATTO");
         s.logoGlyph = QStringLiteral("VP");
-        s.logoColour = QColor(0xFF, 0x8C, 0x00);
+        s.logoColour = Look::darkOrange();
         s.rows = {
             {QStringLiteral("Cognome e nome:"), {field("txtCliente")}},
             {QStringLiteral("Data di nascita:"), {field("txtDataNasc")}},

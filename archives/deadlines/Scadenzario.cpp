@@ -119,7 +119,7 @@ RecordLayout scadenzarioLayout()
 {
     RecordLayout l;
     l.caption = kCaption;
-    l.gradientTop = QColor(0x8B, 0x1A, 0x1A);
+    l.gradientTop = Look::firebrick4();
     l.stripColour = Look::crimson();
     l.sectionGlyphs = {"31", "!", "☺", "☎", "€", "✍"};
     l.fields = kFields;
@@ -243,7 +243,7 @@ const char kMonthWarning[] = "Attenzione: selezionare il mese dal menu a cascata
 QLabel *textLabel(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
-    l->setFont(Look::font(QStringLiteral("Verdana"), 10, true));
+    l->setFont(Look::verdana(10, true));
     return l;
 }
 
@@ -265,7 +265,7 @@ QGroupBox *groupFields(const QString &caption, const QList<QWidget *> &fields, Q
     QBoxLayout *row = rowOf(firstCell);
     Q_ASSERT(row);
     auto *group = new QGroupBox(caption, firstCell->parentWidget());
-    group->setFont(Look::font(QStringLiteral("Verdana"), 10, true));
+    group->setFont(Look::verdana(10, true));
     auto *grid = new QGridLayout(group);
     grid->setContentsMargins(8, 4, 8, 6);
     grid->setHorizontalSpacing(10);
@@ -340,7 +340,7 @@ void TfrmScadenzario::FormCreate()
 {
     setWindowTitle(kCaption);
     Look::maximised(this);
-    Look::gradient(this, QColor(0x8B, 0x1A, 0x1A), Qt::white);
+    Look::gradient(this, Look::firebrick4(), Qt::white);
     auto *panels = new QVBoxLayout(this);
     panels->setContentsMargins(0, 0, 0, 0);
     panels->setSpacing(0);
@@ -356,14 +356,14 @@ void TfrmScadenzario::FormCreate()
     // the notice days between their two texts.
     auto *lblAnno = findChild<QLabel *>(QStringLiteral("lblAnno"));
     lblAnno->setText(QStringLiteral("ANNO"));
-    lblAnno->setFont(Look::font(QStringLiteral("Verdana"), 26, true));
+    lblAnno->setFont(Look::verdana(26, true));
     Look::textColour(lblAnno, Look::crimson());
     lblAnno->show();
     groupFields(QStringLiteral(" Data scadenza: "),
                 {findChild<QWidget *>(QStringLiteral("txtGiorno")), findChild<QWidget *>(QStringLiteral("txtMese"))},
                 nullptr, lblAnno);
     QLabel *colon = textLabel(QStringLiteral(":"), nullptr);
-    colon->setFont(Look::font(QStringLiteral("Verdana"), 14, true));
+    colon->setFont(Look::verdana(14, true));
     groupFields(QStringLiteral(" Ora appuntamento: "),
                 {findChild<QWidget *>(QStringLiteral("txtOreApp")), findChild<QWidget *>(QStringLiteral("txtMinutiApp"))},
                 colon, nullptr);
@@ -409,7 +409,7 @@ QWidget *TfrmScadenzario::buildStartPanel()
     centre->setColumnStretch(0, 1);
     centre->setColumnStretch(2, 1);
     auto *box = new QFrame(panel);
-    Look::solid(box, QColor(0xFF, 0xFA, 0xF0));
+    Look::solid(box, Look::floralWhite());
     box->setFrameShape(QFrame::StyledPanel);
     centre->addWidget(box, 1, 1);
     auto *v = new QVBoxLayout(box);
@@ -419,14 +419,14 @@ QWidget *TfrmScadenzario::buildStartPanel()
     auto text = [box](const char *name, const QString &t, int size = 11, bool bold = false) {
         auto *l = new QLabel(t, box);
         l->setObjectName(QString::fromLatin1(name));
-        l->setFont(Look::font(QStringLiteral("Verdana"), size, bold));
+        l->setFont(Look::verdana(size, bold));
         l->setWordWrap(true);
         return l;
     };
 
     v->addWidget(new PictureView(box, QStringLiteral("imgTitolo"),
                                  ShellPictures::banner(QStringLiteral("Scadenzario e appuntamenti"), QSize(620, 56),
-                                                       QColor(0x8B, 0x1A, 0x1A), 34)),
+                                                       Look::firebrick4(), 34)),
                  0, Qt::AlignHCenter);
 
     auto *columns = new QHBoxLayout;
@@ -442,14 +442,14 @@ QWidget *TfrmScadenzario::buildStartPanel()
     auto *yearRow = new QHBoxLayout;
     txtAnno = new QLineEdit(box);
     txtAnno->setObjectName(QStringLiteral("txtAnno"));
-    txtAnno->setFont(Look::font(QStringLiteral("Verdana"), 24, true));
+    txtAnno->setFont(Look::verdana(24, true));
     txtAnno->setAlignment(Qt::AlignCenter);
     txtAnno->setFixedWidth(140);
     FieldRules::yearOnly(txtAnno);
     btnApri = new QPushButton(QStringLiteral("Apri"), box);
     btnApri->setObjectName(QStringLiteral("btnApri"));
     btnApri->setAutoDefault(false);
-    btnApri->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    btnApri->setFont(Look::verdana(12, true));
     btnApri->setMinimumHeight(44);
     FieldRules::enterMovesTo(txtAnno, btnApri);
     yearRow->addWidget(txtAnno);
@@ -465,10 +465,10 @@ QWidget *TfrmScadenzario::buildStartPanel()
     year->addWidget(text("lblInfo06", QStringLiteral("Visualizza le scadenze imminenti."), 11, true));
     imgPresenti = new PictureView(box, QStringLiteral("imgPresenti"),
                                   ShellPictures::banner(QStringLiteral("CI SONO SCADENZE IMMINENTI"), QSize(420, 48),
-                                                        QColor(0xCC, 0x00, 0x00), 24));
+                                                        Look::signalRed(), 24));
     imgAssenti = new PictureView(box, QStringLiteral("imgAssenti"),
                                  ShellPictures::banner(QStringLiteral("NESSUNA SCADENZA IMMINENTE"), QSize(420, 48),
-                                                       QColor(0x00, 0x33, 0xCC), 24));
+                                                       Look::signalBlue(), 24));
     imgPresenti->hide();
     year->addWidget(imgPresenti);
     year->addWidget(imgAssenti);
@@ -477,7 +477,7 @@ QWidget *TfrmScadenzario::buildStartPanel()
     btnOK = new QPushButton(QStringLiteral("OK"), box);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setAutoDefault(false);
-    btnOK->setFont(Look::font(QStringLiteral("Verdana"), 12, true));
+    btnOK->setFont(Look::verdana(12, true));
     btnOK->setMinimumHeight(40);
     okRow->addWidget(btnOK);
     okRow->addStretch(1);
@@ -501,11 +501,11 @@ QWidget *TfrmScadenzario::buildStartPanel()
     cal->addWidget(calAppuntamenti);
     auto *views = new QHBoxLayout;
     btnGiorno = new ClickImage(box, QStringLiteral("btnGiorno"), QStringLiteral("SCADENZE DEL GIORNO"),
-                               Pictures::tile(QStringLiteral("1"), QColor(0x8B, 0x1A, 0x1A), 40));
+                               Pictures::tile(QStringLiteral("1"), Look::firebrick4(), 40));
     btnMese = new ClickImage(box, QStringLiteral("btnMese"), QStringLiteral("SCADENZE DEL MESE"),
-                             Pictures::tile(QStringLiteral("31"), QColor(0x8B, 0x1A, 0x1A), 40));
+                             Pictures::tile(QStringLiteral("31"), Look::firebrick4(), 40));
     for (ClickImage *b : {btnGiorno, btnMese}) {
-        b->setFont(Look::font(QStringLiteral("Verdana"), 9, true));
+        b->setFont(Look::verdana(9, true));
         b->setFixedSize(b->sizeHint());
         views->addWidget(b, 0, Qt::AlignCenter);
     }
@@ -516,9 +516,9 @@ QWidget *TfrmScadenzario::buildStartPanel()
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
     auto *imgGuida = new ClickImage(box, QStringLiteral("imgGuida"), QString(),
-                                    Pictures::tile(QStringLiteral("?"), QColor(0x1E, 0x90, 0xFF), 40));
+                                    Pictures::tile(QStringLiteral("?"), Look::dodgerBlue(), 40));
     auto *imgEsci = new ClickImage(box, QStringLiteral("imgEsci"), QString(),
-                                   Pictures::tile(QStringLiteral("✖"), QColor(0xB2, 0x22, 0x22), 40));
+                                   Pictures::tile(QStringLiteral("✖"), Look::firebrick(), 40));
     bottom->addWidget(imgGuida);
     bottom->addWidget(imgEsci);
     v->addLayout(bottom);

@@ -1,6 +1,7 @@
 #include "archives/deadlines/SchedaScadenza.h"
 
 #include "patterns/CardPrint.h"
+#include "widgets/Look.h"
 
 #include <QColor>
 
@@ -19,7 +20,7 @@ const CardPrint::Sheet &repScheda()
         s.templatePath = QStringLiteral(":/reports/scheda_scadenza.json");
         s.title = QStringLiteral("SCHEDA SCADENZA O APPUNTAMENTO");
         s.logoGlyph = QStringLiteral("31");
-        s.logoColour = QColor(0xB2, 0x22, 0x22);
+        s.logoColour = Look::firebrick();
         s.rows = {
             // 05 Marzo 2015: the day with its zero, the month as chosen, the open year.
             {QStringLiteral("Data scadenza:"),

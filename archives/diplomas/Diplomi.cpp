@@ -13,6 +13,7 @@
 #include "platform/LazyBuild.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/FieldRules.h"
+#include "widgets/Look.h"
 
 #include <QLabel>
 
@@ -90,9 +91,9 @@ RecordLayout diplomiLayout()
 {
     RecordLayout l;
     l.caption = QStringLiteral(" Velmora Pro 3.0 - Diplomi e attestati");
-    l.gradientTop = QColor(0x8B, 0x1C, 0x62);
+    l.gradientTop = Look::maroon4();
     l.sectionColour = Qt::white;
-    l.stripColour = QColor(0x8B, 0x1C, 0x62);
+    l.stripColour = Look::maroon4();
     l.sectionGlyphs = {"✪", "☺", "☰", "✍", "ℹ", "❐"};
     l.fields = kFields;
     l.commands = kCommands;

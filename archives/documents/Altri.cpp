@@ -81,9 +81,9 @@ RecordLayout altriLayout()
 {
     RecordLayout l;
     l.caption = QStringLiteral(" Velmora Pro 3.0 - Archivio documenti");
-    l.gradientTop = QColor(0x1F, 0x4E, 0x9A);
+    l.gradientTop = Look::cobalt();
     l.sectionColour = Qt::white;
-    l.stripColour = QColor(0x1F, 0x4E, 0x9A);
+    l.stripColour = Look::cobalt();
     l.sectionGlyphs = {"✉", "☰", "⚑", "❐"};
     l.fields = kFields;
     l.commands = kCommands;

@@ -104,7 +104,7 @@ RecordLayout dvdLayout()
 {
     RecordLayout l;
     l.caption = QStringLiteral(" Velmora Pro 3.0 - Archivio DVD");
-    l.gradientTop = QColor(0x19, 0x19, 0x70);
+    l.gradientTop = Look::midnightBlue();
     l.stripColour = Look::slateBlue();
     l.sectionGlyphs = {"◉", "▤", "✍", "☺"};
     l.fields = kFields;

@@ -108,7 +108,7 @@ RecordLayout registroLayout()
 {
     RecordLayout l;
     l.caption = QStringLiteral(" Velmora Pro 3.0 - Eventi programmati");
-    l.gradientTop = QColor(0x4B, 0x00, 0x82);
+    l.gradientTop = Look::indigo();
     l.stripColour = Look::slateBlue();
     l.sectionGlyphs = {"★", "☺", "€", "✍"};
     l.fields = kFields;

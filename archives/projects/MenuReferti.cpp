@@ -3,6 +3,7 @@
 #include "archives/projects/ProgettiGuida.h"
 #include "archives/projects/ProgettoCard.h"
 #include "platform/WindowRegistry.h"
+#include "widgets/Look.h"
 
 VELMORA_WINDOW(TfrmMenuReferti, frmMenuReferti)
 
@@ -19,7 +20,7 @@ YearTable yearTable()
     t.memory = QStringLiteral("referti");
     t.helpTitle = ProgettiGuida::title();
     t.helpParagraphs = ProgettiGuida::paragraphs();
-    t.colour = QColor(0x46, 0x82, 0xB4);
+    t.colour = Look::steelBlue();
     t.glyph = QStringLiteral("✎");
     return t;
 }

@@ -150,7 +150,7 @@ RecordLayout refertiLayout()
 {
     RecordLayout l;
     l.caption = QStringLiteral(" Velmora Pro 3.0 - Archivio progetti");
-    l.gradientTop = QColor(0x46, 0x82, 0xB4);
+    l.gradientTop = Look::steelBlue();
     l.stripColour = Look::slateBlue();
     l.sectionGlyphs = {"✎", "ℹ", "☺", "⚒", "✍", "€"};
     l.pagesFrom = 1;
@@ -270,7 +270,7 @@ void TfrmReferti::buildPages()
         p.clickable = RecordParts::makeCommand(slot, QStringLiteral("btn%1_A").arg(QLatin1String(d.name)), caption,
                                                glyph, Look::slateGrey(), 44);
         p.selected = RecordParts::makeCommand(slot, QStringLiteral("btn%1_B").arg(QLatin1String(d.name)), caption,
-                                              glyph, QColor(0x46, 0x82, 0xB4), 44);
+                                              glyph, Look::steelBlue(), 44);
         stack->addWidget(p.clickable, 0, 0, Qt::AlignCenter);
         stack->addWidget(p.selected, 0, 0, Qt::AlignCenter);
         connect(p.clickable, &ClickImage::clicked, this, handlers[i]);

@@ -1,6 +1,7 @@
 // The documents archive's secondary windows, opened from the documents window and driven as the
 // user drives them: the search, the list of documents to complete, the export to
 // Altri_Documenti.xls and the printed card.
+#include "ExportGrid.h"
 #include "DocumentsFixture.h"
 #include "XlsExpect.h"
 #include "archives/documents/DaCompletare.h"
@@ -27,6 +28,7 @@
 using namespace DocumentsFixture;
 using Platform::MsgKind;
 using TestSupport::Fixture;
+using namespace ExportGrid;
 
 namespace {
 
@@ -476,24 +478,6 @@ QByteArray header()
         h.append({c.header, c.fileWidth});
     return XlsExpect::head("Altri Documenti") + XlsExpect::headerRow(h);
 }
-
-QTableView *grid(QWidget *w) { return w->findChild<QTableView *>("grdRecords"); }
-
-int column(QTableView *g, const char *component)
-{
-    for (int c = 0; c < g->model()->columnCount(); ++c)
-        if (g->model()->headerData(c, Qt::Horizontal, ExportGridModel::ComponentRole).toString() ==
-            QLatin1String(component))
-            return c;
-    return -1;
-}
-
-QString cellText(QTableView *g, int row, const char *component)
-{
-    return g->model()->index(row, column(g, component)).data().toString();
-}
-
-void clickExport(QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdEsporta")); }
 
 // A card with every field filled, one whose texts HTML would read, and one with a name only.
 QList<Card> exportArchive()

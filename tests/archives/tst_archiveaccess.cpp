@@ -43,12 +43,7 @@ private slots:
 void TestArchiveAccess::initTestCase()
 {
     // The start menu, or a stand-in while the shell has none.
-    if (!WindowRegistry::has("TfrmAvvio"))
-        WindowRegistry::add("TfrmAvvio", "frmAvvio", [] {
-            auto *m = new QWidget;
-            m->setObjectName("frmAvvio");
-            return m;
-        });
+    TestSupport::standInStartMenu();
     QVERIFY(WindowRegistry::create("TfrmAvvio"));
     w = contactsWindow();
     QVERIFY(w);

@@ -128,12 +128,7 @@ private slots:
 void TestClienti::initTestCase()
 {
     // The start menu, or a stand-in while the shell has none.
-    if (!WindowRegistry::has("TfrmAvvio"))
-        WindowRegistry::add("TfrmAvvio", "frmAvvio", [] {
-            auto *m = new QWidget;
-            m->setObjectName("frmAvvio");
-            return m;
-        });
+    TestSupport::standInStartMenu();
     menu = WindowRegistry::create("TfrmAvvio");
     QVERIFY(menu);
     w = qobject_cast<RecordWindow *>(WindowRegistry::create("TfrmClienti"));

@@ -74,12 +74,7 @@ private slots:
 
 void TestDamagedWindows::initTestCase()
 {
-    if (!WindowRegistry::has("TfrmAvvio"))
-        WindowRegistry::add("TfrmAvvio", "frmAvvio", [] {
-            auto *m = new QWidget;
-            m->setObjectName("frmAvvio");
-            return m;
-        });
+    TestSupport::standInStartMenu();
     QVERIFY(WindowRegistry::create("TfrmAvvio"));
 }
 

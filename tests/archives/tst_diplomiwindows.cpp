@@ -1,6 +1,7 @@
 // The diplomas archive's secondary windows, opened from the diplomas window and driven as the
 // user drives them: the search, the list of originals not yet delivered, the export to
 // Diplomi.xls and the printed card.
+#include "ExportGrid.h"
 #include "DiplomasFixture.h"
 #include "XlsExpect.h"
 #include "archives/diplomas/NonConsegnati.h"
@@ -26,6 +27,7 @@
 using namespace DiplomasFixture;
 using Platform::MsgKind;
 using TestSupport::Fixture;
+using namespace ExportGrid;
 
 namespace {
 
@@ -425,17 +427,6 @@ QByteArray header()
     for (const Col &c : columns())
         h.append({c.fileHeader, c.fileWidth});
     return XlsExpect::head("Diplomi e Attestati") + XlsExpect::headerRow(h);
-}
-
-QTableView *grid(QWidget *w) { return w->findChild<QTableView *>("grdRecords"); }
-
-int column(QTableView *g, const char *component)
-{
-    for (int c = 0; c < g->model()->columnCount(); ++c)
-        if (g->model()->headerData(c, Qt::Horizontal, ExportGridModel::ComponentRole).toString() ==
-            QLatin1String(component))
-            return c;
-    return -1;
 }
 
 QList<Card> exportArchive()

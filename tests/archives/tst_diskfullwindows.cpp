@@ -153,12 +153,7 @@ private slots:
 
 void TestDiskFullWindows::initTestCase()
 {
-    if (!WindowRegistry::has("TfrmAvvio"))
-        WindowRegistry::add("TfrmAvvio", "frmAvvio", [] {
-            auto *m = new QWidget;
-            m->setObjectName("frmAvvio");
-            return m;
-        });
+    TestSupport::standInStartMenu();
     QVERIFY(WindowRegistry::create("TfrmAvvio"));
 }
 

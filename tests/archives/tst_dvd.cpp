@@ -153,12 +153,7 @@ private slots:
 
 void TestDVD::initTestCase()
 {
-    if (!WindowRegistry::has("TfrmAvvio"))
-        WindowRegistry::add("TfrmAvvio", "frmAvvio", [] {
-            auto *m = new QWidget;
-            m->setObjectName("frmAvvio");
-            return m;
-        });
+    TestSupport::standInStartMenu();
     menu = WindowRegistry::create("TfrmAvvio");
     QVERIFY(menu);
     w = qobject_cast<RecordWindow *>(dvdWindow());

@@ -1,4 +1,6 @@
 // The bills export, opened from the bills window: the grid and Bollette.xls byte for byte.
+#include "ExportGrid.h"
+#include "XlsExpect.h"
 #include "BillsFixture.h"
 #include "archives/bills/ExpBollette.h"
 #include "core/ExportGridModel.h"
@@ -15,6 +17,7 @@
 
 using namespace BillsFixture;
 using TestSupport::Fixture;
+using namespace ExportGrid;
 
 namespace {
 
@@ -25,24 +28,6 @@ void runExport(Fixture &fx, std::function<void(QWidget *)> script)
     fx.rec->modalScripts.enqueue(std::move(script));
     TestSupport::click(bills()->findChild<ClickImage *>("btnEsporta"));
 }
-
-QTableView *grid(QWidget *w) { return w->findChild<QTableView *>("grdRecords"); }
-
-int column(QTableView *g, const char *component)
-{
-    for (int c = 0; c < g->model()->columnCount(); ++c)
-        if (g->model()->headerData(c, Qt::Horizontal, ExportGridModel::ComponentRole).toString() ==
-            QLatin1String(component))
-            return c;
-    return -1;
-}
-
-QString cellText(QTableView *g, int row, const char *component)
-{
-    return g->model()->index(row, column(g, component)).data().toString();
-}
-
-void clickExport(QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdEsporta")); }
 
 struct Col {
     const char *component;
@@ -76,38 +61,20 @@ const QList<Col> &columns()
     return c;
 }
 
-QByteArray head()
-{
-    return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">"
-           "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-           "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
-           "<x:Name>Riepilogo Bollette</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane>"
-           "<x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
-           "<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-           "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet>"
-           "</x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
-}
+QByteArray head() { return XlsExpect::head("Riepilogo Bollette"); }
 
-const QByteArray kText = " sdnum=\"1040;0;@\">";
 
 QByteArray headerRow()
 {
-    QByteArray r = "<tr>";
+    QList<XlsExpect::Header> h;
     for (const Col &c : columns())
-        r += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(c.fileWidth) + kText +
-             c.header + "</td>";
-    return r + "</tr>";
+        h.append({c.header, c.fileWidth});
+    return XlsExpect::headerRow(h);
 }
 
-QByteArray dataRow(const QList<QByteArray> &cells)
-{
-    QByteArray r = "<tr>";
-    for (const QByteArray &c : cells)
-        r += "<td style=\"text-align: left;\"" + kText + c + "</td>";
-    return r + "</tr>";
-}
+using XlsExpect::dataRow;
 
-const QByteArray kTail = "</table></body></html>";
+const QByteArray kTail = XlsExpect::tail();
 
 // A paid bill with every field, attachments and a notice period; one whose texts HTML would read
 // (a row for each of &, < and >); and one with the required fields only.

@@ -1,4 +1,6 @@
 // The contacts export window, opened from the contacts window and driven as the user drives it.
+#include "ExportGrid.h"
+#include "XlsExpect.h"
 #include "ContactsFixture.h"
 #include "archives/contacts/ExpClienti.h"
 #include "core/ExportGridModel.h"
@@ -18,6 +20,7 @@
 
 using namespace ContactsFixture;
 using TestSupport::Fixture;
+using namespace ExportGrid;
 
 namespace {
 
@@ -40,30 +43,7 @@ void runExport(Fixture &fx, std::function<void(QWidget *)> script)
     TestSupport::click(contactsWindow()->findChild<QWidget *>("cmdEsporta"));
 }
 
-QTableView *grid(QWidget *w) { return w->findChild<QTableView *>("grdRecords"); }
-
-int column(QTableView *g, const char *component)
-{
-    for (int c = 0; c < g->model()->columnCount(); ++c)
-        if (g->model()->headerData(c, Qt::Horizontal, ExportGridModel::ComponentRole).toString() ==
-            QLatin1String(component))
-            return c;
-    return -1;
-}
-
-QString cellText(QTableView *g, int row, const char *component)
-{
-    return g->model()->index(row, column(g, component)).data().toString();
-}
-
 // Clicks a cell in its middle, as the user does.
-void clickCell(QTableView *g, int row, const char *component)
-{
-    const QModelIndex i = g->model()->index(row, column(g, component));
-    g->scrollTo(i);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(i).center());
-}
-
 QList<Platform::MsgKind> kinds(const Fixture &fx)
 {
     QList<Platform::MsgKind> k;
@@ -80,22 +60,11 @@ QStringList texts(const Fixture &fx)
     return t;
 }
 
-// The file's pieces, written out here in full.
-QByteArray head()
-{
-    return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">"
-           "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-           "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
-           "<x:Name>Riepilogo Contatti</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane>"
-           "<x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
-           "<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-           "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet>"
-           "</x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
-}
+QByteArray head() { return XlsExpect::head("Riepilogo Contatti"); }
 
 QByteArray headerRow()
 {
-    const QList<QPair<QByteArray, int>> h = {
+    return XlsExpect::headerRow({
         {"Cognome e nome contatto", 250}, {"Data di nascita", 200}, {"Comune di nascita", 250},
         {"Recapito preferenziale", 250}, {"Indirizzo di residenza", 300}, {"Comune di residenza", 250},
         {"Modalit\xe0 di pagamento", 250}, {"Tel. casa", 250}, {"Tel. ufficio", 250},
@@ -103,26 +72,15 @@ QByteArray headerRow()
         {"Partita IVA", 250}, {"Carta di credito n.", 300}, {"Scadenza", 150}, {"IBAN", 300},
         {"Estremi documento", 280}, {"Occupazione", 250}, {"Stato civile", 250},
         {"Titoli e qualifiche", 280}, {"Prodotti e servizi di interesse", 300},
-        {"Zona di appartenenza", 250}, {"Questioni in sospeso", 300}, {"Note", 300}};
-    QByteArray r = "<tr>";
-    for (const auto &c : h)
-        r += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(c.second) +
-             " sdnum=\"1040;0;@\">" + c.first + "</td>";
-    return r + "</tr>";
+        {"Zona di appartenenza", 250}, {"Questioni in sospeso", 300}, {"Note", 300}});
 }
 
 // A data cell: the format's style and LibreOffice's text format.
 QByteArray dataCell(const QByteArray &c) { return "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + c + "</td>"; }
 
-QByteArray dataRow(const QList<QByteArray> &cells)
-{
-    QByteArray r = "<tr>";
-    for (const QByteArray &c : cells)
-        r += dataCell(c);
-    return r + "</tr>";
-}
+using XlsExpect::dataRow;
 
-const QByteArray kTail = "</table></body></html>";
+const QByteArray kTail = XlsExpect::tail();
 
 // A contact with every exported field filled, and one with a name and a town only.
 QList<Card> smallArchive()
@@ -157,8 +115,6 @@ QByteArray smallArchiveFile()
                     "Polizze \x80 vita", "Nord", "Nessuna", "&lt;b&gt;nota&lt;/b&gt; &amp; co"}) +
            dataRow(second) + kTail;
 }
-
-void clickExport(QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdEsporta")); }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 // The DVD export window, opened from the DVD window and driven as the user drives it; DVD.xls
 // checked byte for byte.
+#include "ExportGrid.h"
+#include "XlsExpect.h"
 #include "DVDFixture.h"
 #include "core/ExportGridModel.h"
 #include "widgets/ClickImage.h"
@@ -16,6 +18,7 @@
 
 using namespace DVDFixture;
 using TestSupport::Fixture;
+using namespace ExportGrid;
 
 namespace {
 
@@ -31,24 +34,6 @@ void runExport(Fixture &fx, std::function<void(QWidget *)> script)
     fx.rec->modalScripts.enqueue(std::move(script));
     TestSupport::click(dvdWindow()->findChild<ClickImage *>("cmdEsporta"));
 }
-
-QTableView *grid(QWidget *w) { return w->findChild<QTableView *>("grdRecords"); }
-
-int column(QTableView *g, const char *component)
-{
-    for (int c = 0; c < g->model()->columnCount(); ++c)
-        if (g->model()->headerData(c, Qt::Horizontal, ExportGridModel::ComponentRole).toString() ==
-            QLatin1String(component))
-            return c;
-    return -1;
-}
-
-QString cellText(QTableView *g, int row, const char *component)
-{
-    return g->model()->index(row, column(g, component)).data().toString();
-}
-
-void clickExport(QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdEsporta")); }
 
 // The grid's columns: component, grid header, grid width, editable, header and width in the file.
 struct Col {
@@ -90,39 +75,20 @@ const QList<Col> &columns()
     return c;
 }
 
-// The file's pieces, written out here in full.
-QByteArray head()
-{
-    return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">"
-           "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-           "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
-           "<x:Name>Riepilogo DVD</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane>"
-           "<x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
-           "<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-           "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet>"
-           "</x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
-}
+QByteArray head() { return XlsExpect::head("Riepilogo DVD"); }
 
-const QByteArray kText = " sdnum=\"1040;0;@\">";
 
 QByteArray headerRow()
 {
-    QByteArray r = "<tr>";
+    QList<XlsExpect::Header> h;
     for (const Col &c : columns())
-        r += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(c.fileWidth) +
-             kText + c.fileHeader + "</td>";
-    return r + "</tr>";
+        h.append({c.fileHeader, c.fileWidth});
+    return XlsExpect::headerRow(h);
 }
 
-QByteArray dataRow(const QList<QByteArray> &cells)
-{
-    QByteArray r = "<tr>";
-    for (const QByteArray &c : cells)
-        r += "<td style=\"text-align: left;\"" + kText + c + "</td>";
-    return r + "</tr>";
-}
+using XlsExpect::dataRow;
 
-const QByteArray kTail = "</table></body></html>";
+const QByteArray kTail = XlsExpect::tail();
 
 // A lent DVD with every field filled, a void card with characters that HTML would read, and a
 // card with a title only and no flag at all.

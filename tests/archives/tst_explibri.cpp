@@ -1,4 +1,6 @@
 // The books export window, opened from the books window and driven as the user drives it.
+#include "ExportGrid.h"
+#include "XlsExpect.h"
 #include "BooksFixture.h"
 #include "archives/books/ExpLibri.h"
 #include "core/ExportGridModel.h"
@@ -15,6 +17,7 @@
 
 using namespace BooksFixture;
 using TestSupport::Fixture;
+using namespace ExportGrid;
 
 namespace {
 
@@ -32,24 +35,6 @@ void runExport(Fixture &fx, std::function<void(QWidget *)> script)
     fx.rec->modalScripts.enqueue(std::move(script));
     TestSupport::click(libri()->findChild<QWidget *>("cmdEsporta"));
 }
-
-QTableView *grid(QWidget *w) { return w->findChild<QTableView *>("grdRecords"); }
-
-int column(QTableView *g, const char *component)
-{
-    for (int c = 0; c < g->model()->columnCount(); ++c)
-        if (g->model()->headerData(c, Qt::Horizontal, ExportGridModel::ComponentRole).toString() ==
-            QLatin1String(component))
-            return c;
-    return -1;
-}
-
-QString cellText(QTableView *g, int row, const char *component)
-{
-    return g->model()->index(row, column(g, component)).data().toString();
-}
-
-void clickExport(QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdEsporta")); }
 
 // The grid's columns: component, header (grid and file), grid width, editable, width in the file.
 struct Col {
@@ -91,40 +76,20 @@ const QList<Col> &columns()
     return c;
 }
 
-// The file's pieces, written out here in full.
-QByteArray head()
-{
-    return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">"
-           "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-           "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
-           "<x:Name>Riepilogo Libri</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane>"
-           "<x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
-           "<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-           "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet>"
-           "</x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
-}
+QByteArray head() { return XlsExpect::head("Riepilogo Libri"); }
 
-// Every cell is marked as text for the spreadsheet programs that would read it as a number.
-const QByteArray kText = " sdnum=\"1040;0;@\">";
 
 QByteArray headerRow()
 {
-    QByteArray r = "<tr>";
+    QList<XlsExpect::Header> h;
     for (const Col &c : columns())
-        r += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(c.fileWidth) +
-             kText + c.header + "</td>";
-    return r + "</tr>";
+        h.append({c.header, c.fileWidth});
+    return XlsExpect::headerRow(h);
 }
 
-QByteArray dataRow(const QList<QByteArray> &cells)
-{
-    QByteArray r = "<tr>";
-    for (const QByteArray &c : cells)
-        r += "<td style=\"text-align: left;\"" + kText + c + "</td>";
-    return r + "</tr>";
-}
+using XlsExpect::dataRow;
 
-const QByteArray kTail = "</table></body></html>";
+const QByteArray kTail = XlsExpect::tail();
 
 // A lent book with every field filled, a void card with characters that HTML would read, and a
 // card with a title only and no flag at all.

@@ -4,6 +4,7 @@
 // exports the header row alone. Each archive's own columns, bytes and texts stay in its tst_exp*
 // test, which proves the unedited file byte for byte: here the edited file must be that file
 // with the one cell changed.
+#include "ExportGrid.h"
 #include "core/ExportGridModel.h"
 #include "platform/WindowRegistry.h"
 #include "support/ArchiveFixture.h"
@@ -19,6 +20,7 @@
 
 using ArchiveFixture::Fields;
 using TestSupport::Fixture;
+using namespace ExportGrid;
 
 namespace {
 
@@ -99,31 +101,6 @@ void runExport(Fixture &fx, const Archive &a, std::function<void(QWidget *)> scr
     TestSupport::click(command);
 }
 
-QTableView *grid(QWidget *w) { return w->findChild<QTableView *>("grdRecords"); }
-
-int column(QTableView *g, const char *component)
-{
-    for (int c = 0; c < g->model()->columnCount(); ++c)
-        if (g->model()->headerData(c, Qt::Horizontal, ExportGridModel::ComponentRole).toString() ==
-            QLatin1String(component))
-            return c;
-    return -1;
-}
-
-QString cellText(QTableView *g, int row, const char *component)
-{
-    return g->model()->index(row, column(g, component)).data().toString();
-}
-
-void clickCell(QTableView *g, int row, const char *component)
-{
-    const QModelIndex i = g->model()->index(row, column(g, component));
-    g->scrollTo(i);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(i).center());
-}
-
-void clickExport(QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdEsporta")); }
-
 // The file's rows ("<tr>…</tr>") and a row's cells (the text after each cell's opening tag).
 const QByteArray kRow = "<tr>", kCellEnd = "</td>", kCellText = " sdnum=\"1040;0;@\">";
 
@@ -168,12 +145,7 @@ private:
 
 void TestExportWindows::initTestCase()
 {
-    if (!WindowRegistry::has("TfrmAvvio"))
-        WindowRegistry::add("TfrmAvvio", "frmAvvio", [] {
-            auto *m = new QWidget;
-            m->setObjectName("frmAvvio");
-            return m;
-        });
+    TestSupport::standInStartMenu();
     QVERIFY(WindowRegistry::create("TfrmAvvio"));
 }
 

@@ -1,4 +1,6 @@
 // The events export window, opened from the events window and driven as the user drives it.
+#include "ExportGrid.h"
+#include "XlsExpect.h"
 #include "EventsFixture.h"
 #include "archives/events/ExpRegistro.h"
 #include "core/ExportGridModel.h"
@@ -14,6 +16,7 @@
 
 using namespace EventsFixture;
 using TestSupport::Fixture;
+using namespace ExportGrid;
 
 namespace {
 
@@ -33,22 +36,6 @@ void runExport(Fixture &fx, std::function<void(QWidget *)> script)
     TestSupport::click(eventsWindow()->findChild<QWidget *>("cmdEsporta"));
 }
 
-QTableView *grid(QWidget *w) { return w->findChild<QTableView *>("grdRecords"); }
-
-int column(QTableView *g, const char *component)
-{
-    for (int c = 0; c < g->model()->columnCount(); ++c)
-        if (g->model()->headerData(c, Qt::Horizontal, ExportGridModel::ComponentRole).toString() ==
-            QLatin1String(component))
-            return c;
-    return -1;
-}
-
-QString cellText(QTableView *g, int row, const char *component)
-{
-    return g->model()->index(row, column(g, component)).data().toString();
-}
-
 QStringList texts(const Fixture &fx)
 {
     QStringList t;
@@ -57,47 +44,23 @@ QStringList texts(const Fixture &fx)
     return t;
 }
 
-void clickExport(QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdEsporta")); }
-
-// The file's pieces, written out here in full.
-QByteArray head()
-{
-    return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">"
-           "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-           "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
-           "<x:Name>Riepilogo Eventi</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane>"
-           "<x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
-           "<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-           "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet>"
-           "</x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
-}
+QByteArray head() { return XlsExpect::head("Riepilogo Eventi"); }
 
 QByteArray headerRow()
 {
-    const QList<QPair<QByteArray, int>> h = {
+    return XlsExpect::headerRow({
         {"Nome evento", 250}, {"Tipologia", 250}, {"Materie trattate", 350}, {"Relatori", 350},
         {"Inizio", 250}, {"Fine", 250}, {"Sede", 250}, {"Indirizzo", 250}, {"Organizzatore", 250},
         {"Recapito organizzatore", 200}, {"Contatto per info", 250}, {"Recapito contatto", 200},
         {"Collaboratori", 350}, {"Criteri ammissione", 350}, {"Modalit\xe0 pagamento", 250},
         {"Quota partecipazione", 200}, {"Intestatario C/C", 250}, {"IBAN", 250}, {"Banca d'appoggio", 250},
         {"Anticipo", 200}, {"Note", 300}, {"Termine adesione", 200}, {"N. totale posti", 180},
-        {"Al completo", 120}};
-    QByteArray r = "<tr>";
-    for (const auto &c : h)
-        r += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(c.second) +
-             " sdnum=\"1040;0;@\">" + c.first + "</td>";
-    return r + "</tr>";
+        {"Al completo", 120}});
 }
 
-QByteArray dataRow(const QList<QByteArray> &cells)
-{
-    QByteArray r = "<tr>";
-    for (const QByteArray &c : cells)
-        r += "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + c + "</td>";
-    return r + "</tr>";
-}
+using XlsExpect::dataRow;
 
-const QByteArray kTail = "</table></body></html>";
+const QByteArray kTail = XlsExpect::tail();
 
 // An event with every exported field filled and attachments, and one with a title only.
 QList<Card> smallArchive()

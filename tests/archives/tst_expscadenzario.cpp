@@ -1,6 +1,7 @@
 // The deadlines export and the imminent, day and month views: which year's file each reads,
 // which entries it shows, the order of the views (whole rows sorted on the key column, the "N."
 // column keeping the file order's numbers) and each .xls file, byte for byte.
+#include "ExportGrid.h"
 #include "ScadenzeFixture.h"
 
 #include "core/ExportGridModel.h"
@@ -19,19 +20,9 @@
 
 using TestSupport::Fixture;
 using namespace ScadenzeFixture;
+using namespace ExportGrid;
 
 namespace {
-
-QTableView *grid(QWidget *w) { return w->findChild<QTableView *>("grdRecords"); }
-
-int column(QTableView *g, const char *component)
-{
-    for (int c = 0; c < g->model()->columnCount(); ++c)
-        if (g->model()->headerData(c, Qt::Horizontal, ExportGridModel::ComponentRole).toString() ==
-            QLatin1String(component))
-            return c;
-    return -1;
-}
 
 QStringList columnTexts(QTableView *g, int c)
 {

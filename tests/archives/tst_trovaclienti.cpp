@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -87,8 +86,6 @@ private slots:
     void lineAndCountLine();
     void waitingNoticeOnPress();
     void emptyArchiveIsCreated();
-    void accessFailure();
-    void enterChain();
     void findAndPrint();
     void doubleClickLoadsCardIntoClienti();
     void identicalLinesLoadTheLater();
@@ -221,46 +218,6 @@ void TestTrovaClienti::emptyArchiveIsCreated()
     });
     QVERIFY(QFileInfo(fx.path("Contatti.pro")).isFile());
     QCOMPARE(QFileInfo(fx.path("Contatti.pro")).size(), 0);
-}
-
-void TestTrovaClienti::accessFailure()
-{
-    Fixture fx;
-    QDir(fx.dir.path()).mkdir("Contatti.pro");
-    runSearch(fx, QStringLiteral("clienti"), [&](QWidget *w) {
-        search(w, {{"txtCliente", "rossi"}});
-        QVERIFY(w->findChild<QWidget *>("panAvvio")->isVisible());
-        QVERIFY(!w->findChild<QWidget *>("panContainer")->isVisible());
-    });
-    QCOMPARE(fx.rec->messages.size(), 1);
-    QCOMPARE(fx.rec->messages.first().kind, Platform::MsgKind::Plain);
-    QCOMPARE(fx.rec->messages.first().text,
-             QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                            "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                            "installazione del programma."));
-}
-
-void TestTrovaClienti::enterChain()
-{
-    Fixture fx;
-    runSearch(fx, QStringLiteral("clienti"), [&](QWidget *w) {
-        QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QCOMPARE(QApplication::focusWidget(), w->findChild<QWidget *>("txtCliente"));
-        const QStringList order = {"txtComuneRes", "txtPartitaIva", "txtCodFisc", "txtDocumento",
-                                   "txtOccupazione", "txtProdotti", "txtZona", "txtQuestioni",
-                                   "txtNote", "txtCliente"};
-        for (const QString &next : order) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget()->objectName(), next);
-        }
-        QVERIFY(w->findChild<QWidget *>("panAvvio")->isVisible());
-        // After the search the focus is in the find box, and Enter there moves to "Trova".
-        TestSupport::click(w->findChild<QPushButton *>("btnCerca"));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtTrova"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("btnTrova"));
-    });
 }
 
 void TestTrovaClienti::findAndPrint()

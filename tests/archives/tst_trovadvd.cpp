@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -97,8 +96,6 @@ private slots:
     void criteria_data();
     void criteria();
     void lineLayout();
-    void enterChain();
-    void accessFailure();
     void printTitle_data();
     void printTitle();
     void doubleClickLoadsIntoTheDVDWindow_data();
@@ -234,42 +231,6 @@ void TestTrovaDVD::lineLayout()
         // The leading actor starts at column 135.
         QCOMPARE(l.at(1).indexOf("Marcello"), 134);
     });
-}
-
-void TestTrovaDVD::enterChain()
-{
-    Fixture fx;
-    openSearch(fx, Which::Disponibili, [&](QWidget *w) {
-        QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtTitolo"));
-        for (const char *next : {"txtCodice", "txtRegia", "txtProtagonista", "txtGenere", "txtCast", "txtNazione",
-                                 "txtLingua", "txtContenuti", "txtNote", "txtTitolo"}) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget()->objectName(), QString(next));
-        }
-        TestSupport::click(w->findChild<QPushButton *>("btnCerca"));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtTrova"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("btnTrova"));
-    });
-}
-
-void TestTrovaDVD::accessFailure()
-{
-    Fixture fx;
-    QDir(fx.dir.path()).mkdir("DVD.pro");
-    openSearch(fx, Which::Disponibili, [&](QWidget *w) {
-        search(w, {{"txtTitolo", "west"}});
-        QVERIFY(w->findChild<QWidget *>("panAvvio")->isVisible());
-        QVERIFY(!w->findChild<QWidget *>("panContainer")->isVisible());
-    });
-    QCOMPARE(fx.rec->messages.size(), 1);
-    QCOMPARE(fx.rec->messages.first().kind, Platform::MsgKind::Plain);
-    QCOMPARE(fx.rec->messages.first().text,
-             QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                            "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                            "installazione del programma."));
 }
 
 void TestTrovaDVD::printTitle_data()

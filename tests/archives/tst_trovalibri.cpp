@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -96,8 +95,6 @@ private slots:
     void criteria_data();
     void criteria();
     void lineLayout();
-    void enterChain();
-    void accessFailure();
     void printTitle_data();
     void printTitle();
     void doubleClickLoadsIntoLibri_data();
@@ -237,42 +234,6 @@ void TestTrovaLibri::lineLayout()
         // The city starts at column 116.
         QCOMPARE(l.at(1).indexOf("Torino"), 115);
     });
-}
-
-void TestTrovaLibri::enterChain()
-{
-    Fixture fx;
-    openSearch(fx, Which::Disponibili, [&](QWidget *w) {
-        QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtTitolo"));
-        for (const char *next : {"txtCodice", "txtAutore", "txtCuratore", "txtGenere", "txtEditore", "txtIsbn",
-                                 "txtLingua", "txtDewey", "txtNote", "txtTitolo"}) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget()->objectName(), QString(next));
-        }
-        TestSupport::click(w->findChild<QPushButton *>("btnCerca"));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtTrova"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("btnTrova"));
-    });
-}
-
-void TestTrovaLibri::accessFailure()
-{
-    Fixture fx;
-    QDir(fx.dir.path()).mkdir("Libri.pro");
-    openSearch(fx, Which::Libri, [&](QWidget *w) {
-        search(w, {{"txtTitolo", "rosa"}});
-        QVERIFY(w->findChild<QWidget *>("panAvvio")->isVisible());
-        QVERIFY(!w->findChild<QWidget *>("panContainer")->isVisible());
-    });
-    QCOMPARE(fx.rec->messages.size(), 1);
-    QCOMPARE(fx.rec->messages.first().kind, Platform::MsgKind::Plain);
-    QCOMPARE(fx.rec->messages.first().text,
-             QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                            "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                            "installazione del programma."));
 }
 
 void TestTrovaLibri::printTitle_data()

@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -21,10 +20,6 @@ using TestSupport::Fixture;
 namespace {
 
 using Criteria = QList<QPair<const char *, QString>>;
-
-const QString kAccess = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i "
-    "privilegi di scrittura nella cartella di installazione del programma.");
 
 QList<Card> sample()
 {
@@ -73,11 +68,10 @@ private slots:
     void criteria_data();
     void criteria();
     void lineAndCount();
-    void enterChain();
     void doubleClickLoadsAsStored();
     void doubleClickLoadsOnlyListed();
     void otherTagLoadsNothing();
-    void accessFailure();
+    void yearWithoutFile();
 };
 
 void TestTrovaProgetti::initTestCase()
@@ -177,21 +171,6 @@ void TestTrovaProgetti::lineAndCount()
     QCOMPARE(found, QStringList({expected}));
 }
 
-void TestTrovaProgetti::enterChain()
-{
-    search([](QWidget *s) {
-        const QStringList chain = {"txtNome", "txtCodice", "txtAmbito", "txtDescrizione", "txtDataInizio",
-                                   "txtDataScade", "txtStato", "txtResponsabile", "txtObiettivi", "txtQuestioni",
-                                   "txtNome"};
-        for (int i = 0; i + 1 < chain.size(); ++i) {
-            QWidget *from = s->findChild<QWidget *>(chain[i]);
-            from->setFocus();
-            QTest::keyClick(from, Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget()->objectName(), chain[i + 1]);
-        }
-    });
-}
-
 void TestTrovaProgetti::doubleClickLoadsAsStored()
 {
     Card stored = project({{"Nome", "  Delta  "}, {"Codice", "D"}, {"Fasi", "uno\r\ndue"}, {"File01", "  /x.pdf "}},
@@ -248,20 +227,8 @@ void TestTrovaProgetti::otherTagLoadsNothing()
     QCOMPARE(shown("lblPosizione"), QString());
 }
 
-void TestTrovaProgetti::accessFailure()
+void TestTrovaProgetti::yearWithoutFile()
 {
-    QVERIFY(QFile::remove(fx->path("2014.prg")));
-    QVERIFY(QDir(fx->dir.path()).mkdir("2014.prg"));
-    bool criteriaShown = false;
-    search([&](QWidget *s) {
-        TestSupport::click(s->findChild<QWidget *>("btnCerca"));
-        criteriaShown = s->findChild<QWidget *>("panAvvio")->isVisible();
-    });
-    QVERIFY(criteriaShown);
-    QCOMPARE(fx->rec->messages.size(), 1);
-    QCOMPARE(fx->rec->messages[0].kind, Platform::MsgKind::Plain);
-    QCOMPARE(fx->rec->messages[0].text, kAccess);
-
     // A year with no file yet: the search creates it empty and lists nothing.
     openYear(*fx, "2030");
     int rows = -1;

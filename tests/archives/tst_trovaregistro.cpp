@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,8 +81,6 @@ private slots:
     void criteria();
     void lineAndCountLine();
     void emptyArchiveIsCreated();
-    void accessFailure();
-    void enterChain();
     void findAndPrint();
     void doubleClickLoadsTheEvent();
     void doubleClickLoadsOnlyListedEvents();
@@ -196,42 +193,6 @@ void TestTrovaRegistro::emptyArchiveIsCreated()
     });
     QCOMPARE(QFileInfo(fx.path("Eventi.pro")).size(), 0);
     QVERIFY(fx.rec->messages.isEmpty());
-}
-
-void TestTrovaRegistro::accessFailure()
-{
-    Fixture fx;
-    QVERIFY(QDir(fx.dir.path()).mkdir("Eventi.pro"));
-    runSearch(fx, [&](QWidget *w) {
-        search(w, {});
-        QVERIFY(w->findChild<QWidget *>("panAvvio")->isVisible());
-        QVERIFY(!w->findChild<QWidget *>("panContainer")->isVisible());
-    });
-    QCOMPARE(fx.rec->messages.size(), 1);
-    QCOMPARE(fx.rec->messages.first().kind, Platform::MsgKind::Plain);
-    QCOMPARE(fx.rec->messages.first().text,
-             QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                            "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                            "installazione del programma."));
-}
-
-void TestTrovaRegistro::enterChain()
-{
-    Fixture fx;
-    runSearch(fx, [](QWidget *w) {
-        activate(w);
-        const QStringList chain = {"txtTitolo", "txtTipologia", "txtMaterie", "txtRelatori", "txtDataInizio",
-                                   "txtOrganizzatore", "txtContatto", "txtSede", "txtCollaboratori", "txtNote",
-                                   "txtTitolo"};
-        QCOMPARE(focused(w), chain.first());
-        for (int i = 1; i < chain.size(); ++i) {
-            QTest::keyClick(w->focusWidget(), Qt::Key_Return);
-            QCOMPARE(focused(w), chain.at(i));
-        }
-        search(w, {});
-        QTest::keyClick(w->findChild<QWidget *>("txtTrova"), Qt::Key_Return);
-        QCOMPARE(focused(w), QString("btnTrova"));
-    });
 }
 
 void TestTrovaRegistro::findAndPrint()

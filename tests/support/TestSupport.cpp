@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "platform/WindowRegistry.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -59,5 +61,15 @@ void typeInto(QWidget *w, const QString &text)
 }
 
 QString kindName(Platform::MsgKind k) { return QString::fromLatin1(Platform::kindName(k)); }
+
+void standInStartMenu()
+{
+    if (!WindowRegistry::has("TfrmAvvio"))
+        WindowRegistry::add("TfrmAvvio", "frmAvvio", [] {
+            auto *m = new QWidget;
+            m->setObjectName("frmAvvio");
+            return m;
+        });
+}
 
 }  // namespace TestSupport

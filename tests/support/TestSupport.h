@@ -51,4 +51,8 @@ void typeInto(QWidget *w, const QString &text);
 
 QString kindName(Platform::MsgKind k);
 
+// Registers a stand-in for the start menu (`TfrmAvvio`, an empty widget named `frmAvvio`) that
+// the record windows go back to, unless the real one is registered.
+void standInStartMenu();
+
 }  // namespace TestSupport
