@@ -107,6 +107,12 @@ public:
                 m_clicked = true;
                 break;
             case Qt::ActiveWindowFocusReason:
+                // The window coming back keeps the field as it was left; the window shown with
+                // the focus given to this field (a window's first field) selects, as Tab does.
+                if (!m_keptOnLeaving)
+                    m_field->selectAll();
+                m_keptOnLeaving = false;
+                break;
             case Qt::PopupFocusReason:
                 break;
             default:
@@ -116,6 +122,11 @@ public:
             break;
         case QEvent::FocusOut:
             m_clicked = false;
+            m_keptOnLeaving = static_cast<QFocusEvent *>(e)->reason() == Qt::ActiveWindowFocusReason;
+            break;
+        case QEvent::Show:
+            // Shown afresh (the window opened again): nothing is kept from the last time.
+            m_keptOnLeaving = false;
             break;
         case QEvent::MouseButtonRelease:
             if (m_clicked && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
@@ -133,6 +144,7 @@ public:
 private:
     QLineEdit *m_field;
     bool m_clicked = false;
+    bool m_keptOnLeaving = false;  // the field had the focus when its window lost it
 };
 
 // Digits alone, the empty text included.

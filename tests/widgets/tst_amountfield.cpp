@@ -89,6 +89,7 @@ private slots:
     void typing();
     void focusSelectsTheValue_data();
     void focusSelectsTheValue();
+    void windowShownSelectsItsFocusedField();
     void settledTextFitsTheSlot_data();
     void settledTextFitsTheSlot();
     void tabStaysInTheField();
@@ -205,6 +206,48 @@ void TstAmountField::focusSelectsTheValue()
     QCOMPARE(f.amount->text(), typed);
     TestSupport::click(f.other);
     QCOMPARE(f.amount->text(), left);
+}
+
+// A window shown with the focus given to the field (a year window's year, a record window's first
+// field) selects its value as Tab does; the window coming back after another one keeps the field
+// as the user left it; the window shown again selects again.
+void TstAmountField::windowShownSelectsItsFocusedField()
+{
+    QWidget window;
+    auto *amount = new QLineEdit(&window);
+    auto *other = new QLineEdit(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(amount);
+    layout->addWidget(other);
+    AmountField::install(amount, AmountField::Enter::Passes);
+    amount->setText(QStringLiteral("0,00"));
+    amount->setFocus(Qt::OtherFocusReason);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(amount->hasFocus());
+    QCOMPARE(amount->selectedText(), QStringLiteral("0,00"));
+
+    // The cursor placed by hand survives another window taking the focus and giving it back.
+    amount->deselect();
+    amount->setCursorPosition(1);
+    QWidget another;
+    another.show();
+    QApplication::setActiveWindow(&another);
+    QVERIFY(QTest::qWaitForWindowActive(&another));
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(amount->hasFocus());
+    QVERIFY(!amount->hasSelectedText());
+    QCOMPARE(amount->cursorPosition(), 1);
+
+    window.hide();
+    another.hide();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(amount->hasFocus());
+    QCOMPARE(amount->selectedText(), QStringLiteral("0,00"));
 }
 
 void TstAmountField::settledTextFitsTheSlot_data()
