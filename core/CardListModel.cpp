@@ -222,6 +222,20 @@ CardListModel::Lines CardListModel::collect(qsizetype lines, qsizetype lineBytes
     return l;
 }
 
+CardListModel::Lines &CardListModel::Lines::operator=(Lines &&other) noexcept
+{
+    // The runs of these lines end before the lines they read go.
+    m_runs.reset();
+    m_text = std::move(other.m_text);
+    m_line = std::move(other.m_line);
+    m_rows = std::move(other.m_rows);
+    m_open = other.m_open;
+    m_runs = std::move(other.m_runs);
+    m_sorting = other.m_sorting;
+    other.m_sorting = false;
+    return *this;
+}
+
 void CardListModel::Lines::end(int position)
 {
     if (m_sorting) {

@@ -27,7 +27,7 @@ public:
         // Moved, never copied: the sorting that goes on while lines are collected reads them
         // where they are.
         Lines(Lines &&) = default;
-        Lines &operator=(Lines &&) = default;
+        Lines &operator=(Lines &&other) noexcept;
         Lines(const Lines &) = delete;
         Lines &operator=(const Lines &) = delete;
 
