@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTest>
+#include <QVBoxLayout>
 
 using TestSupport::Fixture;
 
@@ -110,6 +112,8 @@ private slots:
     void lineBuilding_data();
     void lineBuilding();
     void listOrder();
+    void linesLookAsTheStyleDrawsThem_data();
+    void linesLookAsTheStyleDrawsThem();
     void longListOrder_data();
     void longListOrder();
     void findBoxCycles();
@@ -174,6 +178,53 @@ void TestListWindow::listOrder()
     // Characters of the code page's bytes 80..9F weigh by their own code: the euro sign (U+20AC,
     // byte 80) comes after "é" (U+00E9, byte E9).
     QCOMPARE(order({{QStringLiteral("€"), 0}, {QStringLiteral("é"), 1}, {"z", 2}}), QList<int>({2, 1, 0}));
+}
+
+void TestListWindow::linesLookAsTheStyleDrawsThem_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("list focused") << true;
+    QTest::newRow("list not focused") << false;
+}
+
+void TestListWindow::linesLookAsTheStyleDrawsThem()
+{
+    // The list box paints its lines itself, more cheaply than the view's own delegate: pixel
+    // for pixel as that delegate paints them, a selected line and a line wider than the box
+    // included.
+    QFETCH(bool, focused);
+    QWidget window;
+    auto *v = new QVBoxLayout(&window);
+    auto *other = new QLineEdit(&window);
+    v->addWidget(other);
+    CardListModel model;
+    model.setEntries({{QStringLiteral("Rossi Mario      Forlì   € 12,50"), 0},
+                      {QStringLiteral("Bianchi Niccolò  Cantù   Zoè"), 1},
+                      {QStringLiteral("riga lunga ").repeated(30), 2},
+                      {QString(), 3},
+                      {QStringLiteral("  con   spazi  "), 4}});
+    QListView *list = ListBox::create(&window, &model, 600, [] {});
+    v->addWidget(list);
+    window.resize(420, 260);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ListBox::showScrollBars(list);
+    ListBox::selectRow(list, 1);
+    if (focused)
+        list->setFocus();
+    else
+        other->setFocus();
+    QApplication::processEvents();
+    const QImage ours = list->viewport()->grab().toImage();
+    list->setItemDelegate(new QStyledItemDelegate(list));
+    QApplication::processEvents();
+    const QImage theirs = list->viewport()->grab().toImage();
+    QCOMPARE(ours.size(), theirs.size());
+    int differing = 0;
+    for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x)
+            differing += ours.pixel(x, y) != theirs.pixel(x, y);
+    QCOMPARE(differing, 0);
 }
 
 void TestListWindow::longListOrder_data()
