@@ -252,6 +252,24 @@ void CardListModel::Lines::end(int position)
         handOver();
 }
 
+char *CardListModel::Lines::room(qsizetype bytes)
+{
+    // A line that does not fit would move the block: the runs stop first.
+    if (m_sorting && (m_text.capacity() - m_open < bytes || m_rows.size() == m_runs->capacity))
+        stopRuns();
+    m_text.resize(m_open + bytes);
+    return m_text.data() + m_open;
+}
+
+void CardListModel::Lines::end(int position, qsizetype written)
+{
+    m_text.resize(m_open + written);
+    m_rows.push_back({m_open, int(written), position});
+    m_open = m_text.size();
+    if (m_sorting)
+        handOver();
+}
+
 void CardListModel::Lines::handOver()
 {
     Runs &r = *m_runs;

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 using TestSupport::Fixture;
 
 namespace {
@@ -233,14 +235,19 @@ void TestListWindow::longListOrder_data()
     // them, so that runs are sorted while the rest comes; collected with too little room said,
     // for the bytes or for the lines, so that the sorting as they come stops part way and the
     // rest is sorted at the end. (The longest line has 62 characters, the mean about 32.)
+    // Lines are appended to the block, or written in place (room asked for each).
     QTest::addColumn<int>("lines");
     QTest::addColumn<int>("saidLines");
     QTest::addColumn<int>("saidBytes");
-    QTest::newRow("given whole") << 60000 << 0 << 0;
-    QTest::newRow("sorted as collected") << 60000 << 60000 << 62;
-    QTest::newRow("sorted as collected, a short last run") << 43211 << 43211 << 62;
-    QTest::newRow("fewer bytes said") << 60000 << 60000 << 20;
-    QTest::newRow("fewer lines said") << 60000 << 35000 << 62;
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("given whole") << 60000 << 0 << 0 << false;
+    QTest::newRow("sorted as collected") << 60000 << 60000 << 62 << false;
+    QTest::newRow("sorted as collected, a short last run") << 43211 << 43211 << 62 << false;
+    QTest::newRow("fewer bytes said") << 60000 << 60000 << 20 << false;
+    QTest::newRow("fewer lines said") << 60000 << 35000 << 62 << false;
+    QTest::newRow("written in place") << 60000 << 60000 << 62 << true;
+    QTest::newRow("written in place, fewer bytes said") << 60000 << 60000 << 20 << true;
+    QTest::newRow("written in place, fewer lines said") << 60000 << 35000 << 62 << true;
 }
 
 void TestListWindow::longListOrder()
@@ -251,6 +258,7 @@ void TestListWindow::longListOrder()
     QFETCH(int, lines);
     QFETCH(int, saidLines);
     QFETCH(int, saidBytes);
+    QFETCH(bool, inPlace);
     const QStringList heads = {QStringLiteral("Pagamento rata mutuo casa al mare presso la banca del paese "),
                                QStringLiteral("pagamento rata mutuo casa al mare presso la banca del paese "),
                                QStringLiteral("Riunione condominio "), QStringLiteral("\u00c8 arrivato "),
@@ -275,8 +283,15 @@ void TestListWindow::longListOrder()
     } else {
         CardListModel::Lines collected = model.collect(saidLines, saidBytes);
         for (const CardListModel::Entry &e : entries) {
-            collected.text() += Text::toWin1252(e.line);
-            collected.end(e.position);
+            const QByteArray bytes = Text::toWin1252(e.line);
+            if (inPlace) {
+                char *to = collected.room(bytes.size());
+                std::memcpy(to, bytes.constData(), size_t(bytes.size()));
+                collected.end(e.position, bytes.size());
+            } else {
+                collected.text() += bytes;
+                collected.end(e.position);
+            }
         }
         model.setLines(std::move(collected));
     }
