@@ -217,6 +217,20 @@ CardListModel::Lines CardListModel::collect(qsizetype lines, qsizetype lineBytes
     return l;
 }
 
+CardListModel::Lines &CardListModel::Lines::operator=(Lines &&other) noexcept
+{
+    // The runs of these lines end before the lines they read go.
+    m_runs.reset();
+    m_text = std::move(other.m_text);
+    m_line = std::move(other.m_line);
+    m_rows = std::move(other.m_rows);
+    m_open = other.m_open;
+    m_runs = std::move(other.m_runs);
+    m_sorting = other.m_sorting;
+    other.m_sorting = false;
+    return *this;
+}
+
 void CardListModel::Lines::end(int position)
 {
     if (m_sorting) {
@@ -228,6 +242,24 @@ void CardListModel::Lines::end(int position)
         m_line.resize(0);
     }
     m_rows.push_back({m_open, int(m_text.size() - m_open), position});
+    m_open = m_text.size();
+    if (m_sorting)
+        handOver();
+}
+
+char *CardListModel::Lines::room(qsizetype bytes)
+{
+    // A line that does not fit would move the block: the runs stop first.
+    if (m_sorting && (m_text.capacity() - m_open < bytes || m_rows.size() == m_runs->capacity))
+        stopRuns();
+    m_text.resize(m_open + bytes);
+    return m_text.data() + m_open;
+}
+
+void CardListModel::Lines::end(int position, qsizetype written)
+{
+    m_text.resize(m_open + written);
+    m_rows.push_back({m_open, int(written), position});
     m_open = m_text.size();
     if (m_sorting)
         handOver();

@@ -27,7 +27,7 @@ public:
         // Moved, never copied: the sorting that goes on while lines are collected reads them
         // where they are.
         Lines(Lines &&) = default;
-        Lines &operator=(Lines &&) = default;
+        Lines &operator=(Lines &&other) noexcept;
         Lines(const Lines &) = delete;
         Lines &operator=(const Lines &) = delete;
 
@@ -36,6 +36,10 @@ public:
         QByteArray &text() { return m_sorting ? m_line : m_text; }
         // Ends the line appended since the last end(), standing for card `position` (0-based).
         void end(int position);
+        // The same written in place: room for a line of at most `bytes` bytes, then the line
+        // ended with the bytes written there.
+        char *room(qsizetype bytes);
+        void end(int position, qsizetype written);
         int count() const { return int(m_rows.size()); }
 
         // Where a line lies in the block, and its card.

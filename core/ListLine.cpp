@@ -62,13 +62,18 @@ QString ListLine::build(const CardView &card) const
 
 void ListLine::append(const CardView &card, QByteArray &out) const
 {
-    // Straight from the stored bytes into the block, in one pass, each piece copied once: a list
-    // of 100,000 cards builds 100,000 lines, so no piece goes through a string of its own. The
-    // block grows once to the longest line the parts can make and is cut back to the line.
+    // The block grows once to the longest line the parts can make and is cut back to the line.
     const qsizetype start = out.size();
     out.resize(start + m_maxLength);
     char *const begin = out.data() + start;
-    char *to = begin;
+    out.resize(start + (write(card, begin) - begin));
+}
+
+char *ListLine::write(const CardView &card, char *to) const
+{
+    // Straight from the stored bytes, in one pass, each piece copied once: a list of 100,000
+    // cards builds 100,000 lines, so no piece goes through a string of its own.
+    char *const begin = to;
     if (!m_template.isEmpty()) {
         std::memcpy(begin, m_template.constData(), size_t(m_template.size()));
         for (const Padded &p : m_padded) {
@@ -81,8 +86,7 @@ void ListLine::append(const CardView &card, QByteArray &out) const
             std::memcpy(to, s.data(), size_t(s.size()));
             to += s.size();
         }
-        out.resize(start + (to - begin));
-        return;
+        return to;
     }
     for (const Compiled &c : m_parts) {
         if (c.field < 0) {
@@ -101,5 +105,5 @@ void ListLine::append(const CardView &card, QByteArray &out) const
         std::memset(to + take, ' ', size_t(c.width - take));
         to += c.width;
     }
-    out.resize(start + (to - begin));
+    return to;
 }

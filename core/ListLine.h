@@ -32,6 +32,8 @@ public:
     QString build(const CardView &card) const;
     // The same line as Windows-1252 bytes, appended to `out`.
     void append(const CardView &card, QByteArray &out) const;
+    // The same written at `to`, which has room for maxLength() bytes; returns where it ends.
+    char *write(const CardView &card, char *to) const;
     // Characters of the padded and literal parts: the length of a line without its open parts.
     int fixedWidth() const { return m_fixedWidth; }
     // The longest line a card can make: its open parts as long as their fields can be.

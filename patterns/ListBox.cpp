@@ -12,8 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 namespace ListBox {
 
@@ -38,6 +41,62 @@ private:
     std::function<void()> m_onDoubleClick;
 };
 
+// Paints a line as the item views of the style do (panel, selection, focus), its text drawn as a
+// single line from its baseline: a list line is never wrapped nor elided, and so is spared the
+// text layout that the view's own delegate makes for every line it paints.
+class LineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget *w = opt.widget;
+        QStyle *style = w ? w->style() : QApplication::style();
+        // The panel and the selection as the style draws them, without the text and the focus
+        // frame, which are drawn here after them, in the style's order.
+        QStyleOptionViewItem panel = opt;
+        panel.text.clear();
+        panel.state &= ~QStyle::State_HasFocus;
+        style->drawControl(QStyle::CE_ItemViewItem, &panel, p, w);
+        if (!opt.text.isEmpty())
+            drawLine(p, opt, style);
+        if (opt.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect o;
+            o.QStyleOption::operator=(opt);
+            o.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &opt, w);
+            o.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            const QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+            o.backgroundColor = opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::Highlight
+                                                                                              : QPalette::Window);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &o, p, w);
+        }
+    }
+
+private:
+    static void drawLine(QPainter *p, const QStyleOptionViewItem &opt, QStyle *style)
+    {
+        const QWidget *w = opt.widget;
+        // A line has neither icon nor check box: its text takes the whole item, less the
+        // style's text margins. (The style's own rectangle would measure the text to say so.)
+        QRect r = opt.rect;
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        r.adjust(margin, 0, -margin, 0);
+        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (opt.state & QStyle::State_Active) ? QPalette::Normal
+                                                                                : QPalette::Inactive;
+        p->save();
+        p->setClipRect(r, Qt::IntersectClip);
+        p->setFont(opt.font);
+        p->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                 : QPalette::Text));
+        const QFontMetrics fm(opt.font);
+        p->drawText(QPoint(r.left(), r.top() + (r.height() - fm.height()) / 2 + fm.ascent()), opt.text);
+        p->restore();
+    }
+};
+
 }  // namespace
 
 QListView *create(QWidget *parent, CardListModel *model, int itemWidth, std::function<void()> onDoubleClick)
@@ -55,6 +114,7 @@ QListView *create(QWidget *parent, CardListModel *model, int itemWidth, std::fun
     list->setWordWrap(false);
     model->setItemSize(QSize(itemWidth, QFontMetrics(fixed).height() + 2));
     list->setModel(model);
+    list->setItemDelegate(new LineDelegate(list));
     return list;
 }
 

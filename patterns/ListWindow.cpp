@@ -133,8 +133,8 @@ bool ListWindow::fillList(const std::function<bool(const CardView &)> &accept)
         const auto &filter = m_table.filter;
         ok = file.scan([&](const CardView &card, qint64 p) {
             if ((!filter || filter(card)) && (!accept || accept(card))) {
-                line.append(card, lines.text());
-                lines.end(int(p));
+                char *to = lines.room(line.maxLength());
+                lines.end(int(p), line.write(card, to) - to);
             }
             return true;
         });

@@ -156,7 +156,10 @@ void SearchWindow::btnCercaClick()
     const SearchCriteria criteria(fields, texts);
     lblConta->setText(QString::number(criteria.count()));
 
-    if (!fillList([&criteria](const CardView &card) { return criteria.matches(card); })) {
+    // With no criterion in use every card passes: the list is filled without asking.
+    const auto accept = criteria.count() == 0 ? std::function<bool(const CardView &)>()
+                                              : [&criteria](const CardView &card) { return criteria.matches(card); };
+    if (!fillList(accept)) {
         Platform::plain(this, ArchiveTexts::accessFailure());
         return;
     }

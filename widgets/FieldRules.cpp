@@ -378,7 +378,7 @@ QString textOf(const QWidget *w)
     if (auto *c = qobject_cast<const QComboBox *>(w))
         return c->currentText();
     if (auto *m = qobject_cast<const QPlainTextEdit *>(w))
-        return m->toPlainText();
+        return MemoLayout::text(m);
     if (auto *m = qobject_cast<const QTextEdit *>(w))
         return m->toPlainText();
     if (auto *l = qobject_cast<const QLabel *>(w))

@@ -12,7 +12,11 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTest>
+#include <QVBoxLayout>
+
+#include <cstring>
 
 using TestSupport::Fixture;
 
@@ -110,6 +114,8 @@ private slots:
     void lineBuilding_data();
     void lineBuilding();
     void listOrder();
+    void linesLookAsTheStyleDrawsThem_data();
+    void linesLookAsTheStyleDrawsThem();
     void longListOrder_data();
     void longListOrder();
     void findBoxCycles();
@@ -176,20 +182,72 @@ void TestListWindow::listOrder()
     QCOMPARE(order({{QStringLiteral("€"), 0}, {QStringLiteral("é"), 1}, {"z", 2}}), QList<int>({2, 1, 0}));
 }
 
+void TestListWindow::linesLookAsTheStyleDrawsThem_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("list focused") << true;
+    QTest::newRow("list not focused") << false;
+}
+
+void TestListWindow::linesLookAsTheStyleDrawsThem()
+{
+    // The list box paints its lines itself, more cheaply than the view's own delegate: pixel
+    // for pixel as that delegate paints them, a selected line and a line wider than the box
+    // included.
+    QFETCH(bool, focused);
+    QWidget window;
+    auto *v = new QVBoxLayout(&window);
+    auto *other = new QLineEdit(&window);
+    v->addWidget(other);
+    CardListModel model;
+    model.setEntries({{QStringLiteral("Rossi Mario      Forlì   € 12,50"), 0},
+                      {QStringLiteral("Bianchi Niccolò  Cantù   Zoè"), 1},
+                      {QStringLiteral("riga lunga ").repeated(30), 2},
+                      {QString(), 3},
+                      {QStringLiteral("  con   spazi  "), 4}});
+    QListView *list = ListBox::create(&window, &model, 600, [] {});
+    v->addWidget(list);
+    window.resize(420, 260);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ListBox::showScrollBars(list);
+    ListBox::selectRow(list, 1);
+    if (focused)
+        list->setFocus();
+    else
+        other->setFocus();
+    QApplication::processEvents();
+    const QImage ours = list->viewport()->grab().toImage();
+    list->setItemDelegate(new QStyledItemDelegate(list));
+    QApplication::processEvents();
+    const QImage theirs = list->viewport()->grab().toImage();
+    QCOMPARE(ours.size(), theirs.size());
+    int differing = 0;
+    for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x)
+            differing += ours.pixel(x, y) != theirs.pixel(x, y);
+    QCOMPARE(differing, 0);
+}
+
 void TestListWindow::longListOrder_data()
 {
     // How the lines reach the model: given whole (no lines said); collected with room said for
     // them, so that runs are sorted while the rest comes; collected with too little room said,
     // for the bytes or for the lines, so that the sorting as they come stops part way and the
     // rest is sorted at the end. (The longest line has 62 characters, the mean about 32.)
+    // Lines are appended to the block, or written in place (room asked for each).
     QTest::addColumn<int>("lines");
     QTest::addColumn<int>("saidLines");
     QTest::addColumn<int>("saidBytes");
-    QTest::newRow("given whole") << 60000 << 0 << 0;
-    QTest::newRow("sorted as collected") << 60000 << 60000 << 62;
-    QTest::newRow("sorted as collected, a short last run") << 43211 << 43211 << 62;
-    QTest::newRow("fewer bytes said") << 60000 << 60000 << 20;
-    QTest::newRow("fewer lines said") << 60000 << 35000 << 62;
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("given whole") << 60000 << 0 << 0 << false;
+    QTest::newRow("sorted as collected") << 60000 << 60000 << 62 << false;
+    QTest::newRow("sorted as collected, a short last run") << 43211 << 43211 << 62 << false;
+    QTest::newRow("fewer bytes said") << 60000 << 60000 << 20 << false;
+    QTest::newRow("fewer lines said") << 60000 << 35000 << 62 << false;
+    QTest::newRow("written in place") << 60000 << 60000 << 62 << true;
+    QTest::newRow("written in place, fewer bytes said") << 60000 << 60000 << 20 << true;
+    QTest::newRow("written in place, fewer lines said") << 60000 << 35000 << 62 << true;
 }
 
 void TestListWindow::longListOrder()
@@ -200,6 +258,7 @@ void TestListWindow::longListOrder()
     QFETCH(int, lines);
     QFETCH(int, saidLines);
     QFETCH(int, saidBytes);
+    QFETCH(bool, inPlace);
     const QStringList heads = {QStringLiteral("Pagamento rata mutuo casa al mare presso la banca del paese "),
                                QStringLiteral("pagamento rata mutuo casa al mare presso la banca del paese "),
                                QStringLiteral("Riunione condominio "), QStringLiteral("\u00c8 arrivato "),
@@ -224,8 +283,15 @@ void TestListWindow::longListOrder()
     } else {
         CardListModel::Lines collected = model.collect(saidLines, saidBytes);
         for (const CardListModel::Entry &e : entries) {
-            collected.text() += Text::toWin1252(e.line);
-            collected.end(e.position);
+            const QByteArray bytes = Text::toWin1252(e.line);
+            if (inPlace) {
+                char *to = collected.room(bytes.size());
+                std::memcpy(to, bytes.constData(), size_t(bytes.size()));
+                collected.end(e.position, bytes.size());
+            } else {
+                collected.text() += bytes;
+                collected.end(e.position);
+            }
         }
         model.setLines(std::move(collected));
     }

@@ -1,6 +1,7 @@
-// A memo lays its text out only while it is on screen: its text is always current, a memo on a
-// hidden page is measured when the page shows, and what it then shows (lines, size, scroll bar)
-// is what an ordinary memo given the same text shows.
+// A memo lays its text out only while it is on screen: a memo on a hidden page is measured when
+// the page shows, a text given to it meanwhile goes in then (and reads the same before), and
+// what it then shows (lines, size, scroll bar) is what an ordinary memo given the same text
+// shows.
 #include "support/TestSupport.h"
 
 #include "widgets/MemoLayout.h"
@@ -112,6 +113,53 @@ private slots:
         QTest::keyClicks(p.shown, QStringLiteral("riga due"));
         QCOMPARE(p.shown->toPlainText(), QStringLiteral("riga uno\nriga due"));
         QCOMPARE(laidOutLines(p.shown), 2);
+    }
+
+    void textGivenOffScreenGoesInWhenItShows_data()
+    {
+        // What reads the memo before its page shows, and what was done to it meanwhile.
+        QTest::addColumn<bool>("readFirst");
+        QTest::addColumn<bool>("editedFirst");
+        QTest::newRow("shown, then read") << false << false;
+        QTest::newRow("read, then shown") << true << false;
+        QTest::newRow("its own text changed meanwhile") << false << true;
+    }
+    void textGivenOffScreenGoesInWhenItShows()
+    {
+        QFETCH(bool, readFirst);
+        QFETCH(bool, editedFirst);
+        Pages p;
+        QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+        p.hidden->setPlainText(QStringLiteral("scheda precedente"));
+        const QString text = QStringLiteral("riga uno\r\nriga due\r") + longText(3);
+        MemoLayout::setText(p.hidden, text);
+        p.plain->setPlainText(text);
+        // Off screen, the text is kept aside: the memo still holds the previous one.
+        QCOMPARE(p.hidden->toPlainText(), QStringLiteral("scheda precedente"));
+        if (readFirst) {
+            // Read, it reads as the memo takes it (line breaks made plain), still not laid out.
+            QCOMPARE(MemoLayout::text(p.hidden), p.plain->toPlainText());
+            QCOMPARE(p.hidden->toPlainText(), p.plain->toPlainText());
+            QCOMPARE(laidOutLines(p.hidden), 0);
+        }
+        if (editedFirst)
+            p.hidden->clear();  // a change of its own wins over the kept text
+        p.first->hide();
+        p.second->show();
+        const QString expected = editedFirst ? QString() : p.plain->toPlainText();
+        QCOMPARE(p.hidden->toPlainText(), expected);
+        QCOMPARE(MemoLayout::text(p.hidden), expected);
+        if (!editedFirst) {
+            QTRY_COMPARE(laidOutLines(p.hidden), laidOutLines(p.plain));
+            QTRY_COMPARE(p.hidden->verticalScrollBar()->maximum(), p.plain->verticalScrollBar()->maximum());
+            // At the start of its text, as setPlainText() leaves a memo.
+            QCOMPARE(p.hidden->textCursor().position(), 0);
+            QCOMPARE(p.hidden->verticalScrollBar()->value(), 0);
+        }
+
+        // On screen, a text goes in at once.
+        MemoLayout::setText(p.hidden, QStringLiteral("breve"));
+        QCOMPARE(p.hidden->toPlainText(), QStringLiteral("breve"));
     }
 
 private:
