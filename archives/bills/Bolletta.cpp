@@ -72,27 +72,27 @@ const QList<RecordLayout::Field> kFields = {
 // --- the toolbar, the arrows and the clear icons -------------------------------------------------
 
 const QList<RecordLayout::Command> kCommands = {
-    {"btnNuovo", "Nuovo", "✚", 0x2E8B57, "Predispone la schermata per l'inserimento di una nuova scheda."},
-    {"btnDuplica", "Duplica", "❐", 0x4682B4,
+    {"btnNuovo", "Nuovo", "✚", Look::seaGreen(), "Predispone la schermata per l'inserimento di una nuova scheda."},
+    {"btnDuplica", "Duplica", "❐", Look::steelBlue(),
      "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-    {"btnSalva", "Salva", "✔", 0x228B22, "Salva la scheda corrente in archivio."},
-    {"btnTrova", "Trova", "⚲", 0x6A5ACD, "Trova schede in archivio."},
-    {"btnAllegati", "Allegati", "✎", 0x8B6914, "Allega file alla scheda corrente."},
-    {"btnAnteprima", "Anteprima", "◎", 0x008B8B, "Visualizza l'anteprima di stampa."},
-    {"btnStampa", "Stampa", "▤", 0x191970, "Stampa la scheda corrente."},
-    {"btnScadenze", "Scadenze", "◷", 0xFF8C00,
+    {"btnSalva", "Salva", "✔", Look::forestGreen(), "Salva la scheda corrente in archivio."},
+    {"btnTrova", "Trova", "⚲", Look::slateBlue(), "Trova schede in archivio."},
+    {"btnAllegati", "Allegati", "✎", Look::goldenrod4(), "Allega file alla scheda corrente."},
+    {"btnAnteprima", "Anteprima", "◎", Look::darkCyan(), "Visualizza l'anteprima di stampa."},
+    {"btnStampa", "Stampa", "▤", Look::midnightBlue(), "Stampa la scheda corrente."},
+    {"btnScadenze", "Scadenze", "◷", Look::darkOrange(),
      "Visualizza il riepilogo delle bollette in scadenza o scadute e non pagate."},
-    {"btnScadute", "Scadute", "⚠", 0xDC143C, "Visualizza il riepilogo delle bollette scadute e non pagate."},
-    {"btnEsporta", "Esporta", "XLS", 0x2E7D32, "Esporta l'archivio in un foglio di Microsoft Excel."},
-    {"btnGuida", "Guida", "?", 0x1E90FF, "Visualizza la pagina della guida sensibile al contesto."},
-    {"btnEsci", "Esci", "✖", 0xB22222, "Esci da questa schermata di lavoro."},
+    {"btnScadute", "Scadute", "⚠", Look::crimson(), "Visualizza il riepilogo delle bollette scadute e non pagate."},
+    {"btnEsporta", "Esporta", "XLS", Look::leafGreen(), "Esporta l'archivio in un foglio di Microsoft Excel."},
+    {"btnGuida", "Guida", "?", Look::dodgerBlue(), "Visualizza la pagina della guida sensibile al contesto."},
+    {"btnEsci", "Esci", "✖", Look::firebrick(), "Esci da questa schermata di lavoro."},
 };
 
 const QList<RecordLayout::Command> kArrows = {
-    {"cmdPrimo", "", "|◀", 0x00008B, "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "", "◀", 0x00008B, "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "", "▶", 0x00008B, "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "", "▶|", 0x00008B, "Visualizza l'ultima scheda in archivio."},
+    {"cmdPrimo", "", "|◀", Look::darkBlue(), "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", "", "◀", Look::darkBlue(), "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", "", "▶", Look::darkBlue(), "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", "", "▶|", Look::darkBlue(), "Visualizza l'ultima scheda in archivio."},
 };
 
 // The clear icon beside each date field: its name and its field.
@@ -108,15 +108,15 @@ struct PhotoCommand {
     const char *name;
     const char *caption;
     const char *glyph;
-    QRgb colour;
+    QColor colour;
     const char *hint;
 };
 const PhotoCommand kPhotoCommands[] = {
-    {"btnCaricaFoto", "Carica foto", "⇪", 0x4682B4, "Carica una foto esistente."},
-    {"btnAcquisisciFoto", "Acquisisci foto", "◉", 0x2E8B57, "Acquisisci la foto da WebCam."},
-    {"btnSalvaFoto", "Salva foto", "⇩", 0x191970, "Salva la foto su disco."},
-    {"btnZoomFoto", "", "⚲", 0x008B8B, "Visualizza la foto nelle sue dimensioni reali."},
-    {"btnCancFoto", "", "✖", 0xB22222, "Cancella la foto."},
+    {"btnCaricaFoto", "Carica foto", "⇪", Look::steelBlue(), "Carica una foto esistente."},
+    {"btnAcquisisciFoto", "Acquisisci foto", "◉", Look::seaGreen(), "Acquisisci la foto da WebCam."},
+    {"btnSalvaFoto", "Salva foto", "⇩", Look::midnightBlue(), "Salva la foto su disco."},
+    {"btnZoomFoto", "", "⚲", Look::darkCyan(), "Visualizza la foto nelle sue dimensioni reali."},
+    {"btnCancFoto", "", "✖", Look::firebrick(), "Cancella la foto."},
 };
 
 const QString kDateHint =
@@ -273,7 +273,7 @@ QWidget *TfrmBolletta::photoPanel(QWidget *parent)
     imgBianco->hide();
     const auto photoCommand = [](QWidget *p, const PhotoCommand &c, int size) {
         return RecordParts::makeCommand(p, QString::fromLatin1(c.name), QString::fromUtf8(c.caption),
-                                        QString::fromUtf8(c.glyph), QColor(c.colour), size);
+                                        QString::fromUtf8(c.glyph), c.colour, size);
     };
     ClickImage *zoom = photoCommand(frame, kPhotoCommands[3], 28);
     ClickImage *clear = photoCommand(frame, kPhotoCommands[4], 28);
