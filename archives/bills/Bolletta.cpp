@@ -17,6 +17,7 @@
 #include "core/TextRules.h"
 #include "dialogs/Targets.h"
 #include "patterns/RecordParts.h"
+#include "patterns/StandardCommands.h"
 #include "platform/LazyBuild.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/AmountField.h"
@@ -69,30 +70,24 @@ const QList<RecordLayout::Field> kFields = {
     {"txtTimbro", "Estremi timbro:", 3, 1, 1, Kind::Edit},
 };
 
-// --- the toolbar, the arrows and the clear icons -------------------------------------------------
+// --- the toolbar and the clear icons ---------------------------------------------------------------
 
+// The toolbar: the standard commands under the bills window's own names, and its two lists.
 const QList<RecordLayout::Command> kCommands = {
-    {"btnNuovo", "Nuovo", "✚", Look::seaGreen(), "Predispone la schermata per l'inserimento di una nuova scheda."},
-    {"btnDuplica", "Duplica", "❐", Look::steelBlue(),
-     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-    {"btnSalva", "Salva", "✔", Look::forestGreen(), "Salva la scheda corrente in archivio."},
-    {"btnTrova", "Trova", "⚲", Look::slateBlue(), "Trova schede in archivio."},
-    {"btnAllegati", "Allegati", "✎", Look::goldenrod4(), "Allega file alla scheda corrente."},
-    {"btnAnteprima", "Anteprima", "◎", Look::darkCyan(), "Visualizza l'anteprima di stampa."},
-    {"btnStampa", "Stampa", "▤", Look::midnightBlue(), "Stampa la scheda corrente."},
+    StandardCommands::like("cmdNuovo", "btnNuovo", "Predispone la schermata per l'inserimento di una nuova scheda."),
+    StandardCommands::like("cmdDuplica", "btnDuplica",
+                           "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."),
+    StandardCommands::like("cmdSalva", "btnSalva", "Salva la scheda corrente in archivio."),
+    StandardCommands::like("cmdTrova", "btnTrova", "Trova schede in archivio."),
+    StandardCommands::like("cmdFile", "btnAllegati", "Allega file alla scheda corrente.", "Allegati"),
+    StandardCommands::like("cmdAnteprima", "btnAnteprima", "Visualizza l'anteprima di stampa."),
+    StandardCommands::like("cmdStampa", "btnStampa", "Stampa la scheda corrente."),
     {"btnScadenze", "Scadenze", "◷", Look::darkOrange(),
      "Visualizza il riepilogo delle bollette in scadenza o scadute e non pagate."},
     {"btnScadute", "Scadute", "⚠", Look::crimson(), "Visualizza il riepilogo delle bollette scadute e non pagate."},
-    {"btnEsporta", "Esporta", "XLS", Look::leafGreen(), "Esporta l'archivio in un foglio di Microsoft Excel."},
-    {"btnGuida", "Guida", "?", Look::dodgerBlue(), "Visualizza la pagina della guida sensibile al contesto."},
-    {"btnEsci", "Esci", "✖", Look::firebrick(), "Esci da questa schermata di lavoro."},
-};
-
-const QList<RecordLayout::Command> kArrows = {
-    {"cmdPrimo", "", "|◀", Look::darkBlue(), "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "", "◀", Look::darkBlue(), "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "", "▶", Look::darkBlue(), "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "", "▶|", Look::darkBlue(), "Visualizza l'ultima scheda in archivio."},
+    StandardCommands::like("cmdEsporta", "btnEsporta", "Esporta l'archivio in un foglio di Microsoft Excel."),
+    StandardCommands::like("cmdGuida", "btnGuida", "Visualizza la pagina della guida sensibile al contesto."),
+    StandardCommands::like("cmdEsci", "btnEsci", "Esci da questa schermata di lavoro."),
 };
 
 // The clear icon beside each date field: its name and its field.
@@ -131,7 +126,6 @@ RecordLayout bollettaLayout()
     l.sectionGlyphs = {"€", "#", "✉", "◷"};
     l.fields = kFields;
     l.commands = kCommands;
-    l.arrows = kArrows;
     l.arrowsAbove = true;
     return l;
 }
