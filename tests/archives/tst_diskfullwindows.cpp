@@ -129,6 +129,17 @@ QWidget *openWindow(const Fixture &fx, const Archive &a, const CardTypes::Type &
     return w;
 }
 
+// Clicks the window's component `name`, which must be there.
+void clickOn(QWidget *w, const char *name)
+{
+    QWidget *c = w->findChild<QWidget *>(QString::fromLatin1(name));
+    QVERIFY2(c, name);
+    TestSupport::click(c);
+}
+
+// The window's field for the card field `name`.
+QWidget *fieldOf(QWidget *w, const QString &name) { return w->findChild<QWidget *>("txt" + name); }
+
 QStringList texts(const Fixture &fx)
 {
     QStringList r;
@@ -187,12 +198,8 @@ void TestDiskFullWindows::save()
     QVERIFY(w);
     auto *record = qobject_cast<RecordWindow *>(w);
     QVERIFY(record);
-    const auto click = [&](const char *name) {
-        QWidget *c = w->findChild<QWidget *>(QString::fromLatin1(name));
-        QVERIFY2(c, name);
-        TestSupport::click(c);
-    };
-    const auto field = [&](const QString &name) { return w->findChild<QWidget *>("txt" + name); };
+    const auto click = [&](const char *name) { clickOn(w, name); };
+    const auto field = [&](const QString &name) { return fieldOf(w, name); };
 
     if (update) {
         click("cmdPrimo");
@@ -269,12 +276,8 @@ void TestDiskFullWindows::unreachableArchive()
     QVERIFY(w);
     auto *record = qobject_cast<RecordWindow *>(w);
     QVERIFY(record);
-    const auto click = [&](const char *name) {
-        QWidget *c = w->findChild<QWidget *>(QString::fromLatin1(name));
-        QVERIFY2(c, name);
-        TestSupport::click(c);
-    };
-    const auto field = [&](const QString &name) { return w->findChild<QWidget *>("txt" + name); };
+    const auto click = [&](const char *name) { clickOn(w, name); };
+    const auto field = [&](const QString &name) { return fieldOf(w, name); };
 
     QString shown;
     if (update) {
