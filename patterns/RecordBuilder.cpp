@@ -261,5 +261,5 @@ ClickImage *RecordBuilder::picture(QWidget *parent, const RecordLayout::Command 
 {
     m_hints.append({QString::fromLatin1(c.name), QString::fromUtf8(c.hint)});
     return RecordParts::makeCommand(parent, QString::fromLatin1(c.name), QString::fromUtf8(c.caption),
-                                    QString::fromUtf8(c.glyph), QColor(c.colour), size);
+                                    QString::fromUtf8(c.glyph), c.colour, size);
 }

@@ -49,7 +49,7 @@ struct RecordLayout {
         const char *name;
         const char *caption;  // drawn under the picture; empty for arrows and field buttons
         const char *glyph;
-        QRgb colour;
+        QColor colour;
         const char *hint;     // written into the status strip when the pointer passes over it
     };
 

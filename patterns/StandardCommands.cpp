@@ -1,6 +1,7 @@
 #include "patterns/StandardCommands.h"
 
 #include "core/Names.h"
+#include "widgets/Look.h"
 
 #include <cstring>
 
@@ -8,30 +9,30 @@ namespace StandardCommands {
 
 namespace {
 
-struct Look {
+struct CommandLook {
     const char *name;
     const char *caption;
     const char *glyph;
-    QRgb colour;
+    QColor colour;
 };
 
-const Look kLooks[] = {
-    {"cmdNuovo", "Nuovo", "✚", 0x2E8B57},
-    {"cmdDuplica", "Duplica", "❐", 0x4682B4},
-    {"cmdSalva", "Salva", "✔", 0x228B22},
-    {"cmdTrova", "Trova", "⚲", 0x6A5ACD},
-    {"cmdFile", "Allega file", "✎", 0x8B6914},
-    {"cmdAnteprima", "Anteprima", "◎", 0x008B8B},
-    {"cmdStampa", "Stampa", "▤", 0x191970},
-    {"cmdPDF", "Crea PDF", "PDF", 0xDC143C},
-    {"cmdEsporta", "Esporta", "XLS", 0x2E7D32},
-    {"cmdGuida", "Guida", "?", 0x1E90FF},
-    {"cmdEsci", "Esci", "✖", 0xB22222},
+constexpr CommandLook kLooks[] = {
+    {"cmdNuovo", "Nuovo", "✚", Look::seaGreen()},
+    {"cmdDuplica", "Duplica", "❐", Look::steelBlue()},
+    {"cmdSalva", "Salva", "✔", Look::forestGreen()},
+    {"cmdTrova", "Trova", "⚲", Look::slateBlue()},
+    {"cmdFile", "Allega file", "✎", Look::goldenrod4()},
+    {"cmdAnteprima", "Anteprima", "◎", Look::darkCyan()},
+    {"cmdStampa", "Stampa", "▤", Look::midnightBlue()},
+    {"cmdPDF", "Crea PDF", "PDF", Look::crimson()},
+    {"cmdEsporta", "Esporta", "XLS", Look::leafGreen()},
+    {"cmdGuida", "Guida", "?", Look::dodgerBlue()},
+    {"cmdEsci", "Esci", "✖", Look::firebrick()},
 };
 
-const Look &lookOf(const char *name)
+const CommandLook &lookOf(const char *name)
 {
-    for (const Look &l : kLooks) {
+    for (const CommandLook &l : kLooks) {
         if (std::strcmp(l.name, name) == 0)
             return l;
     }
@@ -42,7 +43,7 @@ const Look &lookOf(const char *name)
 
 RecordLayout::Command like(const char *look, const char *name, const char *hint, const char *caption)
 {
-    const Look &l = lookOf(look);
+    const CommandLook &l = lookOf(look);
     return {name, caption ? caption : l.caption, l.glyph, l.colour, hint};
 }
 
@@ -58,9 +59,9 @@ RecordLayout::Command command(const char *name, const char *hint, const char *ca
 QList<RecordLayout::Command> RecordLayout::standardArrows()
 {
     return {
-        {"cmdPrimo", "", "|◀", 0x00008B, "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "", "◀", 0x00008B, "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "", "▶", 0x00008B, "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "", "▶|", 0x00008B, "Visualizza l'ultima scheda in archivio."},
+        {"cmdPrimo", "", "|◀", Look::darkBlue(), "Visualizza la prima scheda in archivio."},
+        {"cmdIndietro", "", "◀", Look::darkBlue(), "Visualizza la scheda precedente in archivio."},
+        {"cmdAvanti", "", "▶", Look::darkBlue(), "Visualizza la scheda successiva in archivio."},
+        {"cmdUltimo", "", "▶|", Look::darkBlue(), "Visualizza l'ultima scheda in archivio."},
     };
 }

@@ -27,21 +27,21 @@ struct ArchiveCommand {
     const char *button;
     const char *caption;
     const char *glyph;
-    QRgb colour;
+    QColor colour;
     void (TfrmAvvio::*handler)();
 };
 
 const ArchiveCommand archiveCommands[] = {
-    {"imgContatti", "btnContatti", "Contatti", "\u260E", 0x2E8B57, &TfrmAvvio::imgContattiClick},
-    {"imgScadenze", "btnScadenze", "Scadenze", "31", 0xB22222, &TfrmAvvio::imgScadenzeClick},
-    {"imgBollette", "btnBollette", "Bollette", "\u20AC", 0xDAA520, &TfrmAvvio::imgBolletteClick},
-    {"imgProgetti", "btnProgetti", "Progetti", "\u270E", 0x4682B4, &TfrmAvvio::imgProgettiClick},
-    {"imgEventi", "btnEventi", "Eventi", "\u2605", 0x8A2BE2, &TfrmAvvio::imgEventiClick},
-    {"imgLibri", "btnLibri", "Libri", "\u270D", 0x8B4513, &TfrmAvvio::imgLibriClick},
-    {"imgDocumenti", "btnDocumenti", "Documenti", "\u00A7", 0x2F4F4F, &TfrmAvvio::imgDocumentiClick},
-    {"imgDiplomi", "btnDiplomi", "Diplomi", "\u272A", 0xC71585, &TfrmAvvio::imgDiplomiClick},
-    {"imgArticoli", "btnArticoli", "Articoli", "\u275D", 0x556B2F, &TfrmAvvio::imgArticoliClick},
-    {"imgDVD", "btnDVD", "DVD", "\u25C9", 0x191970, &TfrmAvvio::imgDVDClick},
+    {"imgContatti", "btnContatti", "Contatti", "\u260E", Look::seaGreen(), &TfrmAvvio::imgContattiClick},
+    {"imgScadenze", "btnScadenze", "Scadenze", "31", Look::firebrick(), &TfrmAvvio::imgScadenzeClick},
+    {"imgBollette", "btnBollette", "Bollette", "\u20AC", Look::goldenrod(), &TfrmAvvio::imgBolletteClick},
+    {"imgProgetti", "btnProgetti", "Progetti", "\u270E", Look::steelBlue(), &TfrmAvvio::imgProgettiClick},
+    {"imgEventi", "btnEventi", "Eventi", "\u2605", Look::blueViolet(), &TfrmAvvio::imgEventiClick},
+    {"imgLibri", "btnLibri", "Libri", "\u270D", Look::saddleBrown(), &TfrmAvvio::imgLibriClick},
+    {"imgDocumenti", "btnDocumenti", "Documenti", "\u00A7", Look::darkSlateGrey(), &TfrmAvvio::imgDocumentiClick},
+    {"imgDiplomi", "btnDiplomi", "Diplomi", "\u272A", Look::mediumVioletRed(), &TfrmAvvio::imgDiplomiClick},
+    {"imgArticoli", "btnArticoli", "Articoli", "\u275D", Look::darkOliveGreen(), &TfrmAvvio::imgArticoliClick},
+    {"imgDVD", "btnDVD", "DVD", "\u25C9", Look::midnightBlue(), &TfrmAvvio::imgDVDClick},
 };
 
 constexpr int PanelWidth = 960;
@@ -84,12 +84,11 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
     for (int i = 0; i < 10; ++i) {
         const ArchiveCommand &a = archiveCommands[i];
         const int x = left + (i % 5) * column, y = 140 + (i / 5) * 170;
-        const QColor colour = QColor::fromRgb(a.colour);
         ClickImage *pic = command(panContainer, a.picture,
-                                  ShellPictures::archive(QString::fromUtf8(a.glyph), colour, 110),
+                                  ShellPictures::archive(QString::fromUtf8(a.glyph), a.colour, 110),
                                   x + (column - 110) / 2, y);
         ClickImage *btn = command(panContainer, a.button,
-                                  ShellPictures::nameButton(QString::fromLatin1(a.caption), QSize(160, 34), colour),
+                                  ShellPictures::nameButton(QString::fromLatin1(a.caption), QSize(160, 34), a.colour),
                                   x + (column - 160) / 2, y + 118);
         connect(pic, &ClickImage::clicked, this, a.handler);
         connect(btn, &ClickImage::clicked, this, a.handler);

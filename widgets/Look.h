@@ -52,60 +52,67 @@ void installButtonKeys();
 // the focus onto it (Return in the field before it).
 void showButtonFocus();
 
-// The named colours the windows use.
-inline QColor crimson() { return QColor(0xDC, 0x14, 0x3C); }
-inline QColor darkBlue() { return QColor(0x00, 0x00, 0x8B); }
-inline QColor orange() { return QColor(0xFF, 0xA5, 0x00); }
-inline QColor darkCyan() { return QColor(0x00, 0x8B, 0x8B); }
-inline QColor slateBlue() { return QColor(0x6A, 0x5A, 0xCD); }
-inline QColor midnightBlue() { return QColor(0x19, 0x19, 0x70); }
-inline QColor slateGrey() { return QColor(0x70, 0x80, 0x90); }
-inline QColor aliceBlue() { return QColor(0xF0, 0xF8, 0xFF); }
-inline QColor buttonFace() { return QColor(0xF0, 0xF0, 0xF0); }  // the face of the classic push buttons and panels
-inline QColor charcoal() { return QColor(0x30, 0x30, 0x30); }
-inline QColor cobalt() { return QColor(0x1F, 0x4E, 0x9A); }  // the contacts and documents windows
-inline QColor cornsilk() { return QColor(0xFF, 0xF8, 0xDC); }
-inline QColor darkBronze() { return QColor(0x40, 0x30, 0x10); }
-inline QColor darkGoldenrod() { return QColor(0xB8, 0x86, 0x0B); }
-inline QColor darkGoldenrod4() { return QColor(0x8B, 0x65, 0x08); }
-inline QColor darkOliveGreen() { return QColor(0x55, 0x6B, 0x2F); }
-inline QColor darkOrange() { return QColor(0xFF, 0x8C, 0x00); }
-inline QColor deepNavy() { return QColor(0x12, 0x2E, 0x4A); }
-inline QColor deepRed() { return QColor(0xC0, 0x10, 0x10); }
-inline QColor dialogShade() { return QColor(0xD6, 0xDC, 0xE1); }  // the lower end of the dialogs' white gradient
-inline QColor dodgerBlue() { return QColor(0x1E, 0x90, 0xFF); }
-inline QColor firebrick() { return QColor(0xB2, 0x22, 0x22); }
-inline QColor firebrick4() { return QColor(0x8B, 0x1A, 0x1A); }
-inline QColor floralWhite() { return QColor(0xFF, 0xFA, 0xF0); }
-inline QColor gold() { return QColor(0xFF, 0xD7, 0x00); }
-inline QColor goldenrod() { return QColor(0xDA, 0xA5, 0x20); }
-inline QColor goldenrod4() { return QColor(0x8B, 0x69, 0x14); }
-inline QColor grey() { return QColor(0x80, 0x80, 0x80); }
-inline QColor greyBlue() { return QColor(0x7C, 0x98, 0xAE); }  // the shell's gradient
-inline QColor indigo() { return QColor(0x4B, 0x00, 0x82); }
-inline QColor lightBlue() { return QColor(0xAD, 0xD8, 0xE6); }
-inline QColor lightGold() { return QColor(0xFF, 0xE0, 0x66); }
-inline QColor lightGrey() { return QColor(0xD3, 0xD3, 0xD3); }
-inline QColor lightSteelBlue() { return QColor(0xB0, 0xC4, 0xDE); }
-inline QColor maroon4() { return QColor(0x8B, 0x1C, 0x62); }
-inline QColor midnightNavy() { return QColor(0x0B, 0x1E, 0x33); }
-inline QColor nearBlack() { return QColor(0x20, 0x20, 0x20); }
-inline QColor paleBlue() { return QColor(0xBF, 0xD8, 0xEF); }  // the help's gradient
-inline QColor paleCream() { return QColor(0xFF, 0xFA, 0xE6); }  // paper in the generated pictures
-inline QColor productBlue() { return QColor(0x1F, 0x4E, 0x79); }  // banners, the help's heading
-inline QColor royalBlue() { return QColor(0x41, 0x69, 0xE1); }
-inline QColor seaGreen() { return QColor(0x2E, 0x8B, 0x57); }
-inline QColor sectionBlue() { return QColor(0xD6, 0xE2, 0xEE); }  // the record windows' shaded sections
-inline QColor signalBlue() { return QColor(0x00, 0x33, 0xCC); }
-inline QColor signalRed() { return QColor(0xCC, 0x00, 0x00); }
-inline QColor skyBlue() { return QColor(0x87, 0xCE, 0xEB); }
-inline QColor softBlue() { return QColor(0x9F, 0xC5, 0xE8); }
-inline QColor spreadsheetGreen() { return QColor(0x1D, 0x6F, 0x42); }  // the export windows' spreadsheet
-inline QColor steelBlue() { return QColor(0x46, 0x82, 0xB4); }
-inline QColor umber() { return QColor(0x35, 0x25, 0x25); }  // the dark brown of the splash and the calendar
-inline QColor walnut() { return QColor(0x5C, 0x3A, 0x21); }  // the books window
-inline QColor whiteSmoke() { return QColor(0xF5, 0xF5, 0xF5); }
-inline QColor yellow() { return QColor(0xFF, 0xFF, 0x00); }
+// The named colours the windows use (constant expressions, so that tables of them are
+// constant too, whatever order the program initialises its files in).
+constexpr QColor crimson() { return QColor(0xDC, 0x14, 0x3C); }
+constexpr QColor darkBlue() { return QColor(0x00, 0x00, 0x8B); }
+constexpr QColor orange() { return QColor(0xFF, 0xA5, 0x00); }
+constexpr QColor darkCyan() { return QColor(0x00, 0x8B, 0x8B); }
+constexpr QColor slateBlue() { return QColor(0x6A, 0x5A, 0xCD); }
+constexpr QColor midnightBlue() { return QColor(0x19, 0x19, 0x70); }
+constexpr QColor slateGrey() { return QColor(0x70, 0x80, 0x90); }
+constexpr QColor aliceBlue() { return QColor(0xF0, 0xF8, 0xFF); }
+constexpr QColor blueViolet() { return QColor(0x8A, 0x2B, 0xE2); }
+constexpr QColor buttonFace() { return QColor(0xF0, 0xF0, 0xF0); }  // the face of the classic push buttons and panels
+constexpr QColor charcoal() { return QColor(0x30, 0x30, 0x30); }
+constexpr QColor cobalt() { return QColor(0x1F, 0x4E, 0x9A); }  // the contacts and documents windows
+constexpr QColor cornsilk() { return QColor(0xFF, 0xF8, 0xDC); }
+constexpr QColor darkBronze() { return QColor(0x40, 0x30, 0x10); }
+constexpr QColor darkGoldenrod() { return QColor(0xB8, 0x86, 0x0B); }
+constexpr QColor darkGoldenrod4() { return QColor(0x8B, 0x65, 0x08); }
+constexpr QColor darkOliveGreen() { return QColor(0x55, 0x6B, 0x2F); }
+constexpr QColor darkOrange() { return QColor(0xFF, 0x8C, 0x00); }
+constexpr QColor darkSlateGrey() { return QColor(0x2F, 0x4F, 0x4F); }
+constexpr QColor deepNavy() { return QColor(0x12, 0x2E, 0x4A); }
+constexpr QColor deepRed() { return QColor(0xC0, 0x10, 0x10); }
+constexpr QColor dialogShade() { return QColor(0xD6, 0xDC, 0xE1); }  // the lower end of the dialogs' white gradient
+constexpr QColor dodgerBlue() { return QColor(0x1E, 0x90, 0xFF); }
+constexpr QColor firebrick() { return QColor(0xB2, 0x22, 0x22); }
+constexpr QColor firebrick4() { return QColor(0x8B, 0x1A, 0x1A); }
+constexpr QColor floralWhite() { return QColor(0xFF, 0xFA, 0xF0); }
+constexpr QColor forestGreen() { return QColor(0x22, 0x8B, 0x22); }
+constexpr QColor gold() { return QColor(0xFF, 0xD7, 0x00); }
+constexpr QColor goldenrod() { return QColor(0xDA, 0xA5, 0x20); }
+constexpr QColor goldenrod4() { return QColor(0x8B, 0x69, 0x14); }
+constexpr QColor grey() { return QColor(0x80, 0x80, 0x80); }
+constexpr QColor greyBlue() { return QColor(0x7C, 0x98, 0xAE); }  // the shell's gradient
+constexpr QColor indigo() { return QColor(0x4B, 0x00, 0x82); }
+constexpr QColor leafGreen() { return QColor(0x2E, 0x7D, 0x32); }  // the export command
+constexpr QColor lightBlue() { return QColor(0xAD, 0xD8, 0xE6); }
+constexpr QColor lightGold() { return QColor(0xFF, 0xE0, 0x66); }
+constexpr QColor lightGrey() { return QColor(0xD3, 0xD3, 0xD3); }
+constexpr QColor lightSteelBlue() { return QColor(0xB0, 0xC4, 0xDE); }
+constexpr QColor maroon4() { return QColor(0x8B, 0x1C, 0x62); }
+constexpr QColor mediumVioletRed() { return QColor(0xC7, 0x15, 0x85); }
+constexpr QColor midnightNavy() { return QColor(0x0B, 0x1E, 0x33); }
+constexpr QColor nearBlack() { return QColor(0x20, 0x20, 0x20); }
+constexpr QColor paleBlue() { return QColor(0xBF, 0xD8, 0xEF); }  // the help's gradient
+constexpr QColor paleCream() { return QColor(0xFF, 0xFA, 0xE6); }  // paper in the generated pictures
+constexpr QColor productBlue() { return QColor(0x1F, 0x4E, 0x79); }  // banners, the help's heading
+constexpr QColor royalBlue() { return QColor(0x41, 0x69, 0xE1); }
+constexpr QColor saddleBrown() { return QColor(0x8B, 0x45, 0x13); }
+constexpr QColor seaGreen() { return QColor(0x2E, 0x8B, 0x57); }
+constexpr QColor sectionBlue() { return QColor(0xD6, 0xE2, 0xEE); }  // the record windows' shaded sections
+constexpr QColor signalBlue() { return QColor(0x00, 0x33, 0xCC); }
+constexpr QColor signalRed() { return QColor(0xCC, 0x00, 0x00); }
+constexpr QColor skyBlue() { return QColor(0x87, 0xCE, 0xEB); }
+constexpr QColor softBlue() { return QColor(0x9F, 0xC5, 0xE8); }
+constexpr QColor spreadsheetGreen() { return QColor(0x1D, 0x6F, 0x42); }  // the export windows' spreadsheet
+constexpr QColor steelBlue() { return QColor(0x46, 0x82, 0xB4); }
+constexpr QColor umber() { return QColor(0x35, 0x25, 0x25); }  // the dark brown of the splash and the calendar
+constexpr QColor walnut() { return QColor(0x5C, 0x3A, 0x21); }  // the books window
+constexpr QColor whiteSmoke() { return QColor(0xF5, 0xF5, 0xF5); }
+constexpr QColor yellow() { return QColor(0xFF, 0xFF, 0x00); }
 
 // Opens the window maximised, with the usual window buttons. The window also takes the size of
 // the screen's available area, so that it fills the screen where no window manager maximises it.

@@ -52,9 +52,10 @@ QPixmap blank(const QSize &s)
     return pm;
 }
 
-QFont pixelFont(int px, bool bold = true, const QString &family = QStringLiteral("Verdana"))
+// A font of the look (`family`: Look::verdana, Look::arial...) sized in pixels.
+QFont pixelFont(int px, bool bold = true, QFont (*family)(int, bool) = &Look::verdana)
 {
-    QFont f = Look::font(family, 10, bold);
+    QFont f = family(10, bold);
     f.setPixelSize(qMax(6, px));
     return f;
 }
@@ -95,7 +96,7 @@ QPixmap drawBanner(const QString &text, const QSize &size, const QColor &colour,
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(pixelFont(pixelSize, true, QStringLiteral("Arial")));
+    p.setFont(pixelFont(pixelSize, true, &Look::arial));
     if (shadow) {
         p.setPen(QColor(0, 0, 0, 70));
         p.drawText(QRect(QPoint(2, 2), size), Qt::AlignCenter, text);
@@ -295,9 +296,9 @@ QPixmap drawWarning(const QSize &size)
     p.drawPixmap(16, (size.height() - lg) / 2, drawLogo(lg));
     const QRect text(lg + 32, 10, size.width() - lg - 44, size.height() - 20);
     p.setPen(Qt::white);
-    p.setFont(pixelFont(size.height() / 6, true, QStringLiteral("Arial")));
+    p.setFont(pixelFont(size.height() / 6, true, &Look::arial));
     p.drawText(text, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Velmora Pro 3.0"));
-    p.setFont(pixelFont(size.height() / 13, false, QStringLiteral("Arial")));
+    p.setFont(pixelFont(size.height() / 13, false, &Look::arial));
     p.drawText(text, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
                QStringLiteral("Organizer per la casa e l'ufficio.\nQuesto programma è protetto "
                               "dalle leggi sul diritto d'autore: ne è vietata la riproduzione "
@@ -319,11 +320,11 @@ QPixmap drawSplash(const QSize &size)
     const int lg = size.height() / 2;
     p.drawPixmap((size.width() - lg) / 2, 16, drawLogo(lg));
     p.setPen(Look::productBlue());
-    p.setFont(pixelFont(size.height() / 9, true, QStringLiteral("Arial")));
+    p.setFont(pixelFont(size.height() / 9, true, &Look::arial));
     p.drawText(QRect(0, lg + 24, size.width(), size.height() / 6), Qt::AlignCenter,
                QStringLiteral("Velmora Pro 3.0"));
     p.setPen(Look::umber());
-    p.setFont(pixelFont(size.height() / 22, false, QStringLiteral("Arial")));
+    p.setFont(pixelFont(size.height() / 22, false, &Look::arial));
     p.drawText(QRect(10, lg + 24 + size.height() / 6, size.width() - 20, size.height() / 5),
                Qt::AlignCenter | Qt::TextWordWrap,
                QStringLiteral("Progetto, programmazione e grafica: Velmora Software.\n"

@@ -57,7 +57,7 @@ const QList<RecordLayout::Command> kCommands = {
     StandardCommands::command("cmdSalva", "Salva la scheda corrente in archivio."),
     StandardCommands::command("cmdTrova", "Trova una scheda in archivio."),
     StandardCommands::like("cmdFile", "cmdCartella", "Allega file alla scheda corrente."),
-    {"cmdWord", "Scheda RTF", "RTF", 0x191970, "Esporta la scheda corrente in formato RTF."},
+    {"cmdWord", "Scheda RTF", "RTF", Look::midnightBlue(), "Esporta la scheda corrente in formato RTF."},
     StandardCommands::like("cmdEsporta", "cmdExcel",
                            "Esporta tutte le schede in archivio in un file di Microsoft Excel."),
     StandardCommands::command("cmdGuida", "Visualizza la pagina della guida sensibile al contesto."),

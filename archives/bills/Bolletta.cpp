@@ -17,6 +17,7 @@
 #include "core/TextRules.h"
 #include "dialogs/Targets.h"
 #include "patterns/RecordParts.h"
+#include "patterns/StandardCommands.h"
 #include "platform/LazyBuild.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/AmountField.h"
@@ -69,30 +70,24 @@ const QList<RecordLayout::Field> kFields = {
     {"txtTimbro", "Estremi timbro:", 3, 1, 1, Kind::Edit},
 };
 
-// --- the toolbar, the arrows and the clear icons -------------------------------------------------
+// --- the toolbar and the clear icons ---------------------------------------------------------------
 
+// The toolbar: the standard commands under the bills window's own names, and its two lists.
 const QList<RecordLayout::Command> kCommands = {
-    {"btnNuovo", "Nuovo", "✚", 0x2E8B57, "Predispone la schermata per l'inserimento di una nuova scheda."},
-    {"btnDuplica", "Duplica", "❐", 0x4682B4,
-     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-    {"btnSalva", "Salva", "✔", 0x228B22, "Salva la scheda corrente in archivio."},
-    {"btnTrova", "Trova", "⚲", 0x6A5ACD, "Trova schede in archivio."},
-    {"btnAllegati", "Allegati", "✎", 0x8B6914, "Allega file alla scheda corrente."},
-    {"btnAnteprima", "Anteprima", "◎", 0x008B8B, "Visualizza l'anteprima di stampa."},
-    {"btnStampa", "Stampa", "▤", 0x191970, "Stampa la scheda corrente."},
-    {"btnScadenze", "Scadenze", "◷", 0xFF8C00,
+    StandardCommands::like("cmdNuovo", "btnNuovo", "Predispone la schermata per l'inserimento di una nuova scheda."),
+    StandardCommands::like("cmdDuplica", "btnDuplica",
+                           "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."),
+    StandardCommands::like("cmdSalva", "btnSalva", "Salva la scheda corrente in archivio."),
+    StandardCommands::like("cmdTrova", "btnTrova", "Trova schede in archivio."),
+    StandardCommands::like("cmdFile", "btnAllegati", "Allega file alla scheda corrente.", "Allegati"),
+    StandardCommands::like("cmdAnteprima", "btnAnteprima", "Visualizza l'anteprima di stampa."),
+    StandardCommands::like("cmdStampa", "btnStampa", "Stampa la scheda corrente."),
+    {"btnScadenze", "Scadenze", "◷", Look::darkOrange(),
      "Visualizza il riepilogo delle bollette in scadenza o scadute e non pagate."},
-    {"btnScadute", "Scadute", "⚠", 0xDC143C, "Visualizza il riepilogo delle bollette scadute e non pagate."},
-    {"btnEsporta", "Esporta", "XLS", 0x2E7D32, "Esporta l'archivio in un foglio di Microsoft Excel."},
-    {"btnGuida", "Guida", "?", 0x1E90FF, "Visualizza la pagina della guida sensibile al contesto."},
-    {"btnEsci", "Esci", "✖", 0xB22222, "Esci da questa schermata di lavoro."},
-};
-
-const QList<RecordLayout::Command> kArrows = {
-    {"cmdPrimo", "", "|◀", 0x00008B, "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "", "◀", 0x00008B, "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "", "▶", 0x00008B, "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "", "▶|", 0x00008B, "Visualizza l'ultima scheda in archivio."},
+    {"btnScadute", "Scadute", "⚠", Look::crimson(), "Visualizza il riepilogo delle bollette scadute e non pagate."},
+    StandardCommands::like("cmdEsporta", "btnEsporta", "Esporta l'archivio in un foglio di Microsoft Excel."),
+    StandardCommands::like("cmdGuida", "btnGuida", "Visualizza la pagina della guida sensibile al contesto."),
+    StandardCommands::like("cmdEsci", "btnEsci", "Esci da questa schermata di lavoro."),
 };
 
 // The clear icon beside each date field: its name and its field.
@@ -108,15 +103,15 @@ struct PhotoCommand {
     const char *name;
     const char *caption;
     const char *glyph;
-    QRgb colour;
+    QColor colour;
     const char *hint;
 };
 const PhotoCommand kPhotoCommands[] = {
-    {"btnCaricaFoto", "Carica foto", "⇪", 0x4682B4, "Carica una foto esistente."},
-    {"btnAcquisisciFoto", "Acquisisci foto", "◉", 0x2E8B57, "Acquisisci la foto da WebCam."},
-    {"btnSalvaFoto", "Salva foto", "⇩", 0x191970, "Salva la foto su disco."},
-    {"btnZoomFoto", "", "⚲", 0x008B8B, "Visualizza la foto nelle sue dimensioni reali."},
-    {"btnCancFoto", "", "✖", 0xB22222, "Cancella la foto."},
+    {"btnCaricaFoto", "Carica foto", "⇪", Look::steelBlue(), "Carica una foto esistente."},
+    {"btnAcquisisciFoto", "Acquisisci foto", "◉", Look::seaGreen(), "Acquisisci la foto da WebCam."},
+    {"btnSalvaFoto", "Salva foto", "⇩", Look::midnightBlue(), "Salva la foto su disco."},
+    {"btnZoomFoto", "", "⚲", Look::darkCyan(), "Visualizza la foto nelle sue dimensioni reali."},
+    {"btnCancFoto", "", "✖", Look::firebrick(), "Cancella la foto."},
 };
 
 const QString kDateHint =
@@ -131,7 +126,6 @@ RecordLayout bollettaLayout()
     l.sectionGlyphs = {"€", "#", "✉", "◷"};
     l.fields = kFields;
     l.commands = kCommands;
-    l.arrows = kArrows;
     l.arrowsAbove = true;
     return l;
 }
@@ -273,7 +267,7 @@ QWidget *TfrmBolletta::photoPanel(QWidget *parent)
     imgBianco->hide();
     const auto photoCommand = [](QWidget *p, const PhotoCommand &c, int size) {
         return RecordParts::makeCommand(p, QString::fromLatin1(c.name), QString::fromUtf8(c.caption),
-                                        QString::fromUtf8(c.glyph), QColor(c.colour), size);
+                                        QString::fromUtf8(c.glyph), c.colour, size);
     };
     ClickImage *zoom = photoCommand(frame, kPhotoCommands[3], 28);
     ClickImage *clear = photoCommand(frame, kPhotoCommands[4], 28);

@@ -75,17 +75,17 @@ const QList<RecordLayout::Command> kCommands = {
     StandardCommands::command("cmdStampa", "Stampa la scheda corrente."),
     StandardCommands::command("cmdEsporta",
                               "Esporta tutte le schede in archivio in un file di Microsoft Excel."),
-    {"cmdDisponibili", "Disponibili", "✓", 0xFF8C00,
+    {"cmdDisponibili", "Disponibili", "✓", Look::darkOrange(),
      "Trova un libro in archivio fra quelli disponibili per il prestito."},
     StandardCommands::command("cmdGuida", "Visualizza la pagina della guida sensibile al contesto."),
     StandardCommands::command("cmdEsci", "Esci da questa schermata di lavoro."),
 };
 
 const QList<RecordLayout::Command> kFieldButtons = {
-    {"btnDewey", "", "D", 0x8B4513, "Visualizza la Tabella dei Codici Dewey."},
-    {"btnGoogle", "", "G", 0x4169E1,
+    {"btnDewey", "", "D", Look::saddleBrown(), "Visualizza la Tabella dei Codici Dewey."},
+    {"btnGoogle", "", "G", Look::royalBlue(),
      "Cerca sul Web, tramite Google, informazioni relative al libro con l'ISBN indicato."},
-    {"btnScadenza", "", "☼", 0xDAA520, "Inserisci la data corrente."},
+    {"btnScadenza", "", "☼", Look::goldenrod(), "Inserisci la data corrente."},
 };
 
 // --- what the pattern needs to know --------------------------------------------------------

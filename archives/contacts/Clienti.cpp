@@ -82,7 +82,7 @@ const QList<RecordLayout::Command> kCommands = {
     StandardCommands::command("cmdAnteprima", "Visualizza l'anteprima di stampa."),
     StandardCommands::command("cmdStampa", "Stampa la scheda corrente."),
     StandardCommands::command("cmdPDF", "Esporta la scheda in formato PDF."),
-    {"cmdRicontatta", "Da ricontattare", "☎", 0xFF8C00,
+    {"cmdRicontatta", "Da ricontattare", "☎", Look::darkOrange(),
      "Visualizza il riepilogo delle persone da ricontattare."},
     StandardCommands::command("cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel.",
                               "Esporta archivio"),
@@ -91,11 +91,11 @@ const QList<RecordLayout::Command> kCommands = {
 };
 
 const QList<RecordLayout::Command> kFieldButtons = {
-    {"btnCodFisc", "", "✓", 0x4169E1, "Controlla il codice fiscale."},
-    {"btnPartitaIva", "", "✓", 0x4169E1, "Controlla il numero di partita IVA."},
-    {"btnCarta", "", "✓", 0x4169E1, "Controlla il numero di carta di credito."},
-    {"btnIban", "", "✓", 0x4169E1, "Controlla l'IBAN."},
-    {"btnEmail", "", "✉", 0xFF8C00, "Invia una e-mail all'indirizzo indicato."},
+    {"btnCodFisc", "", "✓", Look::royalBlue(), "Controlla il codice fiscale."},
+    {"btnPartitaIva", "", "✓", Look::royalBlue(), "Controlla il numero di partita IVA."},
+    {"btnCarta", "", "✓", Look::royalBlue(), "Controlla il numero di carta di credito."},
+    {"btnIban", "", "✓", Look::royalBlue(), "Controlla l'IBAN."},
+    {"btnEmail", "", "✉", Look::darkOrange(), "Invia una e-mail all'indirizzo indicato."},
 };
 
 // --- what the pattern needs to know --------------------------------------------------------

@@ -101,18 +101,18 @@ const QList<RecordLayout::Command> kCommands = {
     StandardCommands::command("cmdStampa", "Stampa la scheda corrente."),
     StandardCommands::command("cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel.",
                               "Esporta archivio"),
-    {"cmdDaConfermare", "Da confermare", "☎", 0xFF8C00,
+    {"cmdDaConfermare", "Da confermare", "☎", Look::darkOrange(),
      "Visualizza l'elenco degli appuntamenti in attesa di conferma."},
-    {"cmdDaEffettuare", "Da effettuare", "€", 0xB22222,
+    {"cmdDaEffettuare", "Da effettuare", "€", Look::firebrick(),
      "Visualizza il riepilogo dei pagamenti da effettuare, sia scaduti che non."},
-    {"cmdEffettuate", "Effettuati", "✓", 0x2E8B57, "Visualizza il riepilogo storico dei pagamenti effettuati."},
+    {"cmdEffettuate", "Effettuati", "✓", Look::seaGreen(), "Visualizza il riepilogo storico dei pagamenti effettuati."},
     StandardCommands::command("cmdGuida", "Visualizza la pagina della guida sensibile al contesto."),
     StandardCommands::command("cmdEsci", "Esci da questa schermata di lavoro."),
 };
 
 const QList<RecordLayout::Command> kFieldButtons = {
-    {"impPag", "", "☺", 0xFF8C00, "Importa i dati dall'archivio dei contatti."},
-    {"btnCodFisc", "", "✓", 0x4169E1, "Controlla il codice fiscale."},
+    {"impPag", "", "☺", Look::darkOrange(), "Importa i dati dall'archivio dei contatti."},
+    {"btnCodFisc", "", "✓", Look::royalBlue(), "Controlla il codice fiscale."},
 };
 
 RecordLayout scadenzarioLayout()

@@ -74,15 +74,15 @@ const QList<RecordLayout::Command> kCommands = {
     StandardCommands::command("cmdStampa", "Stampa la scheda corrente."),
     StandardCommands::command("cmdEsporta", "Esporta tutte le schede in archivio in un file di Microsoft Excel.",
                               ""),
-    {"cmdConsegnato", "", "✓", 0xFF8C00,
+    {"cmdConsegnato", "", "✓", Look::darkOrange(),
      "Visualizza il riepilogo dei diplomi o attestati originali non ancora consegnati ai candidati."},
     StandardCommands::command("cmdGuida", "Visualizza la guida in linea.", ""),
     StandardCommands::command("cmdEsci", "Esci da questa schermata di lavoro.", ""),
 };
 
 const QList<RecordLayout::Command> kFieldButtons = {
-    {"impCandidato", "", "☺", 0xFF8C00, "Importa i dati dall'archivio anagrafico dei contatti."},
-    {"btnCodFisc", "", "✓", 0x4169E1, "Controlla il codice fiscale."},
+    {"impCandidato", "", "☺", Look::darkOrange(), "Importa i dati dall'archivio anagrafico dei contatti."},
+    {"btnCodFisc", "", "✓", Look::royalBlue(), "Controlla il codice fiscale."},
 };
 
 // --- what the pattern needs to know --------------------------------------------------------

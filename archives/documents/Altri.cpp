@@ -68,7 +68,7 @@ const QList<RecordLayout::Command> kCommands = {
     StandardCommands::command("cmdStampa", "Stampa la scheda corrente."),
     StandardCommands::command("cmdEsporta", "Esporta tutte le schede in archivio in un file di Microsoft Excel.",
                               ""),
-    {"cmdDaCompletare", "", "✍", 0xFF8C00, "Visualizza il riepilogo dei documenti non ancora completati."},
+    {"cmdDaCompletare", "", "✍", Look::darkOrange(), "Visualizza il riepilogo dei documenti non ancora completati."},
     StandardCommands::command("cmdGuida", "Visualizza la guida in linea.", ""),
     StandardCommands::command("cmdEsci", "Esci da questa schermata di lavoro.", ""),
 };

@@ -87,14 +87,14 @@ const QList<RecordLayout::Command> kCommands = {
     StandardCommands::command("cmdStampa", "Stampa la scheda corrente."),
     StandardCommands::command("cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel.",
                               "Esporta archivio"),
-    {"cmdDisponibili", "Disponibili", "◉", 0xFF8C00,
+    {"cmdDisponibili", "Disponibili", "◉", Look::darkOrange(),
      "Trova un DVD in archivio fra quelli disponibili per il prestito."},
     StandardCommands::command("cmdGuida", "Visualizza la pagina della guida sensibile al contesto."),
     StandardCommands::command("cmdEsci", "Esci da questa schermata di lavoro."),
 };
 
 const QList<RecordLayout::Command> kFieldButtons = {
-    {"btnGoogle", "", "G", 0x4169E1,
+    {"btnGoogle", "", "G", Look::royalBlue(),
      "Cerca sul Web, tramite Google, informazioni relative al DVD con il titolo indicato."},
 };
 

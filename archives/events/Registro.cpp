@@ -84,7 +84,7 @@ const QList<RecordLayout::Command> kCommands = {
     StandardCommands::command("cmdStampa", "Stampa la scheda corrente."),
     StandardCommands::command("cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel.",
                               "Esporta archivio"),
-    {"cmdDisponibili", "Disponibili", "◷", 0xFF8C00,
+    {"cmdDisponibili", "Disponibili", "◷", Look::darkOrange(),
      "Visualizza l'elenco degli eventi a cui è ancora possibile aderire."},
     StandardCommands::command("cmdGuida", "Visualizza la pagina della guida sensibile al contesto."),
     StandardCommands::command("cmdEsci", "Esci da questa schermata di lavoro."),
@@ -94,12 +94,12 @@ const char *const kToday = "Inserisci la data corrente.";
 const char *const kContact = "Importa i dati dall'archivio anagrafico dei partecipanti.";
 
 const QList<RecordLayout::Command> kFieldButtons = {
-    {"impDataInizio", "", "◴", 0x2E8B57, kToday},
-    {"impDataFine", "", "◴", 0x2E8B57, kToday},
-    {"impTermine", "", "◴", 0x2E8B57, kToday},
-    {"impContatto01", "", "☺", 0xFF8C00, kContact},
-    {"impContatto02", "", "☺", 0xFF8C00, kContact},
-    {"btnIban", "", "✓", 0x4169E1, "Verifica l'IBAN."},
+    {"impDataInizio", "", "◴", Look::seaGreen(), kToday},
+    {"impDataFine", "", "◴", Look::seaGreen(), kToday},
+    {"impTermine", "", "◴", Look::seaGreen(), kToday},
+    {"impContatto01", "", "☺", Look::darkOrange(), kContact},
+    {"impContatto02", "", "☺", Look::darkOrange(), kContact},
+    {"btnIban", "", "✓", Look::royalBlue(), "Verifica l'IBAN."},
 };
 
 // --- what the pattern needs to know --------------------------------------------------------

@@ -130,16 +130,16 @@ const QList<RecordLayout::Command> kCommands = {
     StandardCommands::command("cmdSalva", "Salva la scheda corrente in archivio."),
     StandardCommands::command("cmdTrova", "Trova una scheda in archivio."),
     StandardCommands::command("cmdFile", "Allega file alla scheda corrente."),
-    {"cmdStampa", "Stampa", "RTF", 0x191970, "Stampa la scheda riepilogativa del progetto corrente."},
+    {"cmdStampa", "Stampa", "RTF", Look::midnightBlue(), "Stampa la scheda riepilogativa del progetto corrente."},
     StandardCommands::command("cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."),
-    {"cmdScaduti", "Scaduti", "⚠", 0xFF8C00,
+    {"cmdScaduti", "Scaduti", "⚠", Look::darkOrange(),
      "Visualizza il riepilogo dei progetti non ultimati alla data di scadenza."},
     StandardCommands::command("cmdGuida", "Visualizza la guida in linea."),
     StandardCommands::command("cmdEsci", "Esci da questa schermata di lavoro."),
 };
 
 const QList<RecordLayout::Command> kFieldButtons = {
-    {"impResponsabile", "", "➜", 0xFF8C00, "Importa i dati dall'archivio anagrafico dei contatti."},
+    {"impResponsabile", "", "➜", Look::darkOrange(), "Importa i dati dall'archivio anagrafico dei contatti."},
 };
 
 const char kDateHint[] = "Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.";

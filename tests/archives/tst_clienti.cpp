@@ -113,7 +113,6 @@ private slots:
     void requiredName();
     void duplicate();
     void duplicateNeedsSavedCard();
-    void accessFailure();
     void damagedFile();
     void enterChain();
     void digitsOnly();
@@ -497,39 +496,6 @@ void TestClienti::duplicateNeedsSavedCard()
     QCOMPARE(messages().last().text, kDupNeedsSaved);
     QCOMPARE(text("txtCliente"), QString("Nuovo contatto"));
     QVERIFY(!QFile::exists(fx->path("Contatti.pro")));
-}
-
-void TestClienti::accessFailure()
-{
-    writeCards({named("Card 1"), contact({{"Cliente", "Neri Sara"}, {"File02", "/f"}})});
-    click("cmdUltimo");
-    type("txtZona", "Nord");
-    breakArchive();
-
-    click("cmdSalva");
-    QCOMPARE(messages().size(), 1);  // no success message after the failure
-    QCOMPARE(messages().last().kind, MsgKind::Error);
-    QCOMPARE(messages().last().text, kAccess);
-    QCOMPARE(text("txtCliente"), QString("Neri Sara"));
-    QCOMPARE(text("txtZona"), QString("Nord"));
-    QCOMPARE(text("lblFile02"), QString("/f"));
-    QCOMPARE(pos(), QString("2"));
-
-    click("cmdPrimo");
-    QCOMPARE(messages().size(), 2);
-    QCOMPARE(messages().last().kind, MsgKind::Error);
-    QCOMPARE(messages().last().text, kAccess);
-    QCOMPARE(text("txtCliente"), QString("Neri Sara"));
-    QCOMPARE(pos(), QString("2"));
-
-    // A new card that cannot be appended stays a new card.
-    click("cmdNuovo");
-    type("txtCliente", "Gialli");
-    click("cmdSalva");
-    QCOMPARE(messages().size(), 3);
-    QCOMPARE(messages().last().text, kAccess);
-    QCOMPARE(pos(), QString());
-    QCOMPARE(text("txtCliente"), QString("Gialli"));
 }
 
 void TestClienti::damagedFile()

@@ -1,7 +1,9 @@
 // A full disk under every record window and every export window: saving a changed card or a new
 // one shows the archive-access failure, never the success message, and leaves the archive byte
 // for byte as it was; exporting shows the failure message, never the success question, and
-// leaves yesterday's spreadsheet whole. One row per archive.
+// leaves yesterday's spreadsheet whole. An archive that can no longer be opened at all (a folder
+// stands in its place) tells the same failure on saving and on the arrows, and the window keeps
+// what it shows. One row per archive.
 #include "archives/bills/BollettaFoto.h"
 #include "core/ArchiveTexts.h"
 #include "platform/Platform.h"
@@ -127,6 +129,17 @@ QWidget *openWindow(const Fixture &fx, const Archive &a, const CardTypes::Type &
     return w;
 }
 
+// Clicks the window's component `name`, which must be there.
+void clickOn(QWidget *w, const char *name)
+{
+    QWidget *c = w->findChild<QWidget *>(QString::fromLatin1(name));
+    QVERIFY2(c, name);
+    TestSupport::click(c);
+}
+
+// The window's field for the card field `name`.
+QWidget *fieldOf(QWidget *w, const QString &name) { return w->findChild<QWidget *>("txt" + name); }
+
 QStringList texts(const Fixture &fx)
 {
     QStringList r;
@@ -143,6 +156,8 @@ private slots:
     void initTestCase();
     void save_data();
     void save();
+    void unreachableArchive_data();
+    void unreachableArchive();
     void exportKeepsTheOldFile_data();
     void exportKeepsTheOldFile();
     void deadlineViewsKeepTheOldFile_data();
@@ -183,12 +198,8 @@ void TestDiskFullWindows::save()
     QVERIFY(w);
     auto *record = qobject_cast<RecordWindow *>(w);
     QVERIFY(record);
-    const auto click = [&](const char *name) {
-        QWidget *c = w->findChild<QWidget *>(QString::fromLatin1(name));
-        QVERIFY2(c, name);
-        TestSupport::click(c);
-    };
-    const auto field = [&](const QString &name) { return w->findChild<QWidget *>("txt" + name); };
+    const auto click = [&](const char *name) { clickOn(w, name); };
+    const auto field = [&](const QString &name) { return fieldOf(w, name); };
 
     if (update) {
         click("cmdPrimo");
@@ -222,6 +233,86 @@ void TestDiskFullWindows::save()
     QCOMPARE(fx.rec->messages.last().kind, Platform::MsgKind::Information);
     QCOMPARE(record->position(), update ? 1 : 3);
     QCOMPARE(fx.readFile(t->file).size(), bytes.size() + (update ? 0 : t->layout->size()));
+    w->hide();
+}
+
+void TestDiskFullWindows::unreachableArchive_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("update");
+    QTest::addColumn<bool>("fromStart");  // a folder in the archive's place before the window opens it
+    for (const Archive &a : archives()) {
+        QTest::addRow("%s, changed card", a.type) << QString::fromLatin1(a.type) << true << false;
+        QTest::addRow("%s, new card", a.type) << QString::fromLatin1(a.type) << false << false;
+        QTest::addRow("%s, new card, never reachable", a.type) << QString::fromLatin1(a.type) << false << true;
+    }
+}
+
+// The archive becomes a folder while the window shows a changed card, or a new one, or was one
+// from the start: saving and then the arrows show the access failure (no success message after
+// it, nothing before it), and the window keeps the card, its place and its hidden attachment names.
+void TestDiskFullWindows::unreachableArchive()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, update);
+    QFETCH(bool, fromStart);
+    const Archive *a = archive(type);
+    const CardTypes::Type *t = CardTypes::byName(type);
+    QVERIFY(a && t);
+    Fixture fx;
+    const QString title = a->fields.first().first;
+    const auto breakArchive = [&] {
+        QFile::remove(fx.path(t->file));
+        QVERIFY(QDir(fx.dir.path()).mkdir(t->file));
+    };
+    Card second = savedCard(*t->layout, a->fields, "Seconda scheda");
+    const bool attachment = t->layout->indexOf(QStringLiteral("File02")) >= 0;
+    if (attachment)
+        second.setText(QStringLiteral("File02"), QStringLiteral("/f"));
+    fx.writeFile(t->file, savedCard(*t->layout, a->fields, "Prima scheda").bytes() + second.bytes());
+    if (fromStart)
+        breakArchive();
+    QWidget *w = openWindow(fx, *a, *t);
+    QVERIFY(w);
+    auto *record = qobject_cast<RecordWindow *>(w);
+    QVERIFY(record);
+    const auto click = [&](const char *name) { clickOn(w, name); };
+    const auto field = [&](const QString &name) { return fieldOf(w, name); };
+
+    QString shown;
+    if (update) {
+        click("cmdUltimo");
+        QCOMPARE(record->position(), 2);
+        shown = QStringLiteral("Seconda scheda cambiata");
+    } else {
+        click(a->newCard);
+        QCOMPARE(record->position(), 0);
+        for (const auto &f : a->fields) {
+            QVERIFY2(field(f.first), qPrintable(f.first));
+            FieldRules::setTextOf(field(f.first), f.second);
+        }
+        shown = QStringLiteral("Terza scheda");
+    }
+    FieldRules::setTextOf(field(title), shown);
+    if (!fromStart)
+        breakArchive();
+
+    const qsizetype before = fx.rec->messages.size();
+    if (fromStart)
+        QCOMPARE(before, 0);
+    click(a->save);
+    QCOMPARE(texts(fx).mid(before), QStringList(ArchiveTexts::accessFailure()));
+    QCOMPARE(fx.rec->messages.last().kind, record->config().saveFailure);
+    QCOMPARE(record->position(), update ? 2 : 0);
+    QCOMPARE(FieldRules::textOf(field(title)), shown);
+    if (attachment && update)
+        QCOMPARE(w->findChild<QLabel *>("lblFile02")->text(), QString("/f"));
+
+    click("cmdPrimo");
+    QCOMPARE(texts(fx).mid(before), QStringList({ArchiveTexts::accessFailure(), ArchiveTexts::accessFailure()}));
+    QCOMPARE(fx.rec->messages.last().kind, Platform::MsgKind::Error);
+    QCOMPARE(record->position(), update ? 2 : 0);
+    QCOMPARE(FieldRules::textOf(field(title)), shown);
     w->hide();
 }
 

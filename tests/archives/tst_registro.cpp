@@ -141,7 +141,6 @@ private slots:
     void loadingTheFullFlag();
     void duplicate();
     void duplicateNeedsSavedCard();
-    void accessFailures();
     void enterChain();
     void focusHighlight();
     void attachmentsAndHelp();
@@ -740,25 +739,6 @@ void TestRegistro::duplicateNeedsSavedCard()
     QCOMPARE(messages().last().text, kDupNeedsSaved);
     QCOMPARE(text("txtTitolo"), QString("Nuovo evento"));
     QVERIFY(!QFile::exists(fx->path("Eventi.pro")));
-}
-
-void TestRegistro::accessFailures()
-{
-    writeEvents(*fx, {fullEvent()});
-    click("cmdUltimo");
-    edit("txtNote")->end(false);
-    type("txtNote", " modificata");
-    breakArchive();
-    click("cmdSalva");
-    QCOMPARE(messages().size(), 1);
-    QCOMPARE(messages().last().kind, MsgKind::Error);
-    QCOMPARE(messages().last().text, kAccess);
-    QCOMPARE(text("txtNote"), QString("Pranzo incluso modificata"));
-    QCOMPARE(pos(), QString("1"));
-    click("cmdPrimo");
-    QCOMPARE(messages().last().kind, MsgKind::Error);
-    QCOMPARE(messages().last().text, kAccess);
-    QCOMPARE(pos(), QString("1"));
 }
 
 void TestRegistro::enterChain()

@@ -36,9 +36,6 @@ const QString kInserted = QStringLiteral("La scheda corrente è stata salvata in
 const QString kUpdated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString kYear = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
-const QString kAccess = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i "
-    "privilegi di scrittura nella cartella di installazione del programma.");
 const QString kDupNeedsSaved = QStringLiteral(
     "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.");
 const QString kDuplicated = QStringLiteral(
@@ -162,7 +159,6 @@ private slots:
     void duplicate();
     void navigation();
     void loadedValuesThatFitNoItem();
-    void accessFailures();
     void combosTakeNoKeys();
     void enterChain();
     void pickerWriteBack();
@@ -784,23 +780,6 @@ void TestScadenzario::loadedValuesThatFitNoItem()
     click("cmdSalva");
     QCOMPARE(messages().size(), 1);
     QCOMPARE(messages().at(0).text, need("il giorno della scadenza."));
-}
-
-void TestScadenzario::accessFailures()
-{
-    openYear("2015");
-    QVERIFY(QDir(fx->dir.path()).mkdir("2015.sca"));
-    fillEntry();
-    click("cmdSalva");
-    click("cmdPrimo");
-    QCOMPARE(messages().size(), 2);
-    for (const auto &m : messages()) {
-        QCOMPARE(m.kind, MsgKind::Error);
-        QCOMPARE(m.text, kAccess);
-    }
-    // The fields keep their values.
-    QCOMPARE(text("txtDettagli"), QString("Bollo auto"));
-    QCOMPARE(pos(), QString());
 }
 
 void TestScadenzario::combosTakeNoKeys()
