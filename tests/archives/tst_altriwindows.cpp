@@ -2,6 +2,7 @@
 // user drives them: the search, the list of documents to complete, the export to
 // Altri_Documenti.xls and the printed card.
 #include "ExportGrid.h"
+#include "SecondaryDrive.h"
 #include "DocumentsFixture.h"
 #include "XlsExpect.h"
 #include "archives/documents/DaCompletare.h"
@@ -29,15 +30,9 @@ using namespace DocumentsFixture;
 using Platform::MsgKind;
 using TestSupport::Fixture;
 using namespace ExportGrid;
+using namespace SecondaryDrive;
 
 namespace {
-
-using Typed = QList<QPair<QString, QString>>;
-
-const QString kAccess = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i "
-    "privilegi di scrittura nella cartella di installazione del programma.");
-const QString kEmptyList = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 
 QWidget *altri() { return WindowRegistry::create(QStringLiteral("TfrmAltri")); }
 template <typename T = QWidget>
@@ -47,26 +42,7 @@ QString shown(const char *name) { return FieldRules::textOf(field(name)); }
 // Clicks a command of the documents window, running `script` in the window it opens.
 void openFrom(Fixture &fx, const char *command, std::function<void(QWidget *)> script)
 {
-    fx.rec->modalScripts.enqueue(std::move(script));
-    TestSupport::click(altri()->findChild<QWidget *>(QString::fromLatin1(command)));
-}
-
-void search(QWidget *w, const Typed &typed)
-{
-    for (const auto &t : typed)
-        TestSupport::typeInto(w->findChild<QLineEdit *>(t.first), t.second);
-    TestSupport::click(w->findChild<QPushButton *>("btnCerca"));
-}
-
-QListView *list(QWidget *w) { return w->findChild<QListView *>("lstRecords"); }
-
-// The names at the head of the listed lines.
-QStringList names(QListView *v)
-{
-    QStringList r;
-    for (const QString &l : lines(v))
-        r.append(l.left(40).trimmed());
-    return r;
+    SecondaryDrive::openFrom(fx, altri(), command, std::move(script));
 }
 
 QList<Card> registry()
@@ -100,20 +76,16 @@ private slots:
     void searchLoadsIntoAltri();
     void otherTagWritesNothing();
     void identicalLinesLoadTheLater();
-    void searchAccessFailure();
     void searchPrintTitle();
 
     // to complete
     void toCompleteList();
     void toCompleteBuiltWhenCreated();
     void toCompleteLoadsOnlyAListedCard();
-    void toCompleteEmpty();
-    void toCompleteCreatesTheArchiveSilently();
 
     // export
     void exportGrid();
     void exportFileIsByteExact();
-    void exportEmptyArchive();
     void exportHelp();
 
     // printed card
@@ -142,13 +114,7 @@ void TestAltriWindows::searchWindow()
             QVERIFY2(w->findChild<QLineEdit *>(c), qPrintable(c));
             QVERIFY2(w->findChild<QWidget *>("eff" + c.mid(3)), qPrintable(c));
         }
-        // Enter goes round the criteria in their order.
-        for (int i = 0; i < criteria.size(); ++i) {
-            auto *from = w->findChild<QLineEdit *>(criteria[i]);
-            from->setFocus();
-            QTest::keyClick(from, Qt::Key_Return);
-            QCOMPARE(w->focusWidget()->objectName(), criteria[(i + 1) % criteria.size()]);
-        }
+        // Enter goes round the criteria in their order: the search windows' table.
         TestSupport::click(w->findChild<QPushButton *>("btnAnnulla"));
         QVERIFY(!w->isVisible());
     });
@@ -294,19 +260,6 @@ void TestAltriWindows::identicalLinesLoadTheLater()
     }
 }
 
-void TestAltriWindows::searchAccessFailure()
-{
-    Fixture fx;
-    QVERIFY(QDir(fx.dir.path()).mkdir("Archivio_Documenti.pro"));
-    openFrom(fx, "cmdTrova", [&](QWidget *w) {
-        search(w, {{"txtDocumento", "x"}});
-        QCOMPARE(fx.rec->messages.size(), 1);
-        QCOMPARE(fx.rec->messages.first().kind, MsgKind::Plain);
-        QCOMPARE(fx.rec->messages.first().text, kAccess);
-        QVERIFY(w->findChild<QWidget *>("panAvvio")->isVisible());
-    });
-}
-
 void TestAltriWindows::searchPrintTitle()
 {
     Fixture fx;
@@ -395,41 +348,6 @@ void TestAltriWindows::toCompleteLoadsOnlyAListedCard()
     QVERIFY(field<QCheckBox>("chkDaCompletare")->isChecked());
 }
 
-void TestAltriWindows::toCompleteEmpty()
-{
-    Fixture fx;
-    writeDocuments(fx, {registry().at(1)});
-    openFrom(fx, "cmdDaCompletare", [&](QWidget *w) {
-        QCOMPARE(list(w)->model()->rowCount(), 0);
-        TestSupport::click(w->findChild<QPushButton *>("btnTrova"));
-        QCOMPARE(fx.rec->messages.size(), 1);
-        QCOMPARE(fx.rec->messages.first().kind, MsgKind::Plain);
-        QCOMPARE(fx.rec->messages.first().text, kEmptyList);
-    });
-}
-
-void TestAltriWindows::toCompleteCreatesTheArchiveSilently()
-{
-    // Creating the list opens the archive: a missing one is created empty, without a message.
-    {
-        Fixture fx;
-        std::unique_ptr<QWidget> w(WindowRegistry::createFresh("TfrmDaCompletare", nullptr));
-        QVERIFY(w);
-        QVERIFY(QFile::exists(fx.path("Archivio_Documenti.pro")));
-        QCOMPARE(QFileInfo(fx.path("Archivio_Documenti.pro")).size(), 0);
-        QCOMPARE(list(w.get())->model()->rowCount(), 0);
-        QVERIFY(fx.rec->messages.isEmpty());
-    }
-    // One that cannot be opened leaves the list empty, without a message either.
-    {
-        Fixture fx;
-        QVERIFY(QDir(fx.dir.path()).mkdir("Archivio_Documenti.pro"));
-        std::unique_ptr<QWidget> w(WindowRegistry::createFresh("TfrmDaCompletare", nullptr));
-        QCOMPARE(list(w.get())->model()->rowCount(), 0);
-        QVERIFY(fx.rec->messages.isEmpty());
-    }
-}
-
 // --- export ----------------------------------------------------------------------------------
 
 namespace {
@@ -498,7 +416,7 @@ QList<Card> exportArchive()
     };
 }
 
-QByteArray exportFile(const QByteArray &thirdAddressee = QByteArray())
+QByteArray exportFile()
 {
     QList<QByteArray> second(22), third(22);
     second[0] = "Tom &amp; Jerry &lt;b&gt;";
@@ -507,7 +425,6 @@ QByteArray exportFile(const QByteArray &thirdAddressee = QByteArray())
     second[20] = "x &gt; y";
     second[21] = "No";
     third[0] = "Solo nome";
-    third[5] = thirdAddressee;
     return header() +
            XlsExpect::dataRow({"Lettera di incarico", "123/A", "Studio Bianchi", "Via Roma 1", "05/02/2019",
                                "Mario Rossi", "Corso Italia 5", "07/02/2019", "Incarico", "Lettera", "Contratti",
@@ -560,13 +477,9 @@ void TestAltriWindows::exportFileIsByteExact()
     Fixture fx;
     writeDocuments(fx, exportArchive());
     fx.writeFile("Altri_Documenti.xls", QByteArray(50000, 'x'));  // an earlier export is overwritten
-    openFrom(fx, "cmdEsporta", [&](QWidget *w) {
-        // An edit in an editable column reaches the file, escaped, and not the archive.
-        QTableView *g = grid(w);
-        g->model()->setData(g->model()->index(2, column(g, "colDestinatario")), QString(" Eco & <co> "));
-        clickExport(w);
-    });
-    QCOMPARE(fx.readFile("Altri_Documenti.xls"), exportFile("Eco &amp; &lt;co&gt;"));
+    // An edit reaching the file and not the archive: the export windows' table.
+    openFrom(fx, "cmdEsporta", [&](QWidget *w) { clickExport(w); });
+    QCOMPARE(fx.readFile("Altri_Documenti.xls"), exportFile());
     QCOMPARE(fx.rec->messages.size(), 2);
     QCOMPARE(fx.rec->messages.at(0).text,
              QString("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede "
@@ -575,17 +488,6 @@ void TestAltriWindows::exportFileIsByteExact()
                                                   "Si vuole aprire il file di Excel?"));
     QCOMPARE(fx.rec->opened, QStringList({fx.path("Altri_Documenti.xls")}));
     QCOMPARE(fx.readFile("Archivio_Documenti.pro"), archive(exportArchive()));
-}
-
-void TestAltriWindows::exportEmptyArchive()
-{
-    Fixture fx;
-    openFrom(fx, "cmdEsporta", [&](QWidget *w) {
-        QCOMPARE(grid(w)->model()->rowCount(), 0);
-        clickExport(w);
-    });
-    QCOMPARE(QFileInfo(fx.path("Archivio_Documenti.pro")).size(), 0);
-    QCOMPARE(fx.readFile("Altri_Documenti.xls"), header() + XlsExpect::tail());
 }
 
 void TestAltriWindows::exportHelp()
@@ -669,15 +571,7 @@ void TestAltriWindows::printedCardReadBack()
     QCOMPARE(rec.pdfs.size(), 1);
     const QStringList pages = TestSupport::pdfPages(rec.pdfs.first());
     QCOMPARE(pages.size(), 1);
-    QStringList got;
-    for (const QString &l : pages.first().split('\n'))
-        if (!l.trimmed().isEmpty())
-            got << l.simplified();
-    QStringList expected{QStringLiteral("SCHEDA RIASSUNTIVA DEL DOCUMENTO")};
-    for (const auto &r : rows)
-        expected << (r.first + QLatin1Char(' ') + values.value(QString::fromLatin1(r.second)).trimmed()).simplified();
-    expected << QStringLiteral("Stampa eseguita in data 14/03/2026 alle ore 09:26:53");
-    QCOMPARE(got, expected);
+    QCOMPARE(printedLines(pages.first()), expectedCard(QStringLiteral("SCHEDA RIASSUNTIVA DEL DOCUMENTO"), rows, values));
     QVERIFY(!pages.first().contains("segreto"));
     QVERIFY(!pages.first().contains(QStringLiteral("Sì")));
     // The window's fields are left as they were.

@@ -2,6 +2,7 @@
 // user drives them: the search, the list of originals not yet delivered, the export to
 // Diplomi.xls and the printed card.
 #include "ExportGrid.h"
+#include "SecondaryDrive.h"
 #include "DiplomasFixture.h"
 #include "XlsExpect.h"
 #include "archives/diplomas/NonConsegnati.h"
@@ -28,15 +29,9 @@ using namespace DiplomasFixture;
 using Platform::MsgKind;
 using TestSupport::Fixture;
 using namespace ExportGrid;
+using namespace SecondaryDrive;
 
 namespace {
-
-using Typed = QList<QPair<QString, QString>>;
-
-const QString kAccess = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i "
-    "privilegi di scrittura nella cartella di installazione del programma.");
-const QString kEmptyList = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 
 QWidget *diplomi() { return WindowRegistry::create(QStringLiteral("TfrmDiplomi")); }
 template <typename T = QWidget>
@@ -45,25 +40,7 @@ QString shown(const char *name) { return FieldRules::textOf(field(name)); }
 
 void openFrom(Fixture &fx, const char *command, std::function<void(QWidget *)> script)
 {
-    fx.rec->modalScripts.enqueue(std::move(script));
-    TestSupport::click(diplomi()->findChild<QWidget *>(QString::fromLatin1(command)));
-}
-
-void search(QWidget *w, const Typed &typed)
-{
-    for (const auto &t : typed)
-        TestSupport::typeInto(w->findChild<QLineEdit *>(t.first), t.second);
-    TestSupport::click(w->findChild<QPushButton *>("btnCerca"));
-}
-
-QListView *list(QWidget *w) { return w->findChild<QListView *>("lstRecords"); }
-
-QStringList names(QListView *v)
-{
-    QStringList r;
-    for (const QString &l : lines(v))
-        r.append(l.left(40).trimmed());
-    return r;
+    SecondaryDrive::openFrom(fx, diplomi(), command, std::move(script));
 }
 
 QList<Card> register_()
@@ -95,18 +72,14 @@ private slots:
     void lineLayout();
     void searchLoadsIntoDiplomi();
     void otherTagWritesNothing();
-    void searchAccessFailure();
     void searchPrintTitle();
 
     void undeliveredList();
     void undeliveredBuiltWhenCreated();
     void undeliveredLoadsOnlyAListedCard();
-    void undeliveredEmpty();
-    void undeliveredCreatesTheArchiveSilently();
 
     void exportGrid();
     void exportFileIsByteExact();
-    void exportEmptyArchive();
     void exportHelp();
 
     void printedCardReadBack();
@@ -128,12 +101,7 @@ void TestDiplomiWindows::searchWindow()
                                       "txtCodFisc", "txtRelatore", "txtCorrelatore", "txtTesi", "txtNote"};
         for (const QString &c : criteria)
             QVERIFY2(w->findChild<QWidget *>("eff" + c.mid(3)), qPrintable(c));
-        for (int i = 0; i < criteria.size(); ++i) {
-            auto *from = w->findChild<QLineEdit *>(criteria[i]);
-            from->setFocus();
-            QTest::keyClick(from, Qt::Key_Return);
-            QCOMPARE(w->focusWidget()->objectName(), criteria[(i + 1) % criteria.size()]);
-        }
+        // Enter goes round the criteria in their order: the search windows' table.
         TestSupport::click(w->findChild<QPushButton *>("btnAnnulla"));
     });
     QCOMPARE(fx.rec->modalWindows, QStringList{"frmTrovaDiplomi"});
@@ -246,19 +214,6 @@ void TestDiplomiWindows::otherTagWritesNothing()
     QCOMPARE(shown("lblPosizione"), QString());
 }
 
-void TestDiplomiWindows::searchAccessFailure()
-{
-    Fixture fx;
-    QVERIFY(QDir(fx.dir.path()).mkdir("Diplomi.pro"));
-    openFrom(fx, "cmdTrova", [&](QWidget *w) {
-        search(w, {});
-        QCOMPARE(fx.rec->messages.size(), 1);
-        QCOMPARE(fx.rec->messages.first().kind, MsgKind::Plain);
-        QCOMPARE(fx.rec->messages.first().text, kAccess);
-        QVERIFY(w->findChild<QWidget *>("panAvvio")->isVisible());
-    });
-}
-
 void TestDiplomiWindows::searchPrintTitle()
 {
     Fixture fx;
@@ -347,38 +302,6 @@ void TestDiplomiWindows::undeliveredLoadsOnlyAListedCard()
     QVERIFY(!field<QCheckBox>("chkConsegnato")->isChecked());
 }
 
-void TestDiplomiWindows::undeliveredEmpty()
-{
-    Fixture fx;
-    writeDiplomas(fx, {register_().at(0)});
-    openFrom(fx, "cmdConsegnato", [&](QWidget *w) {
-        QCOMPARE(list(w)->model()->rowCount(), 0);
-        TestSupport::click(w->findChild<QPushButton *>("btnTrova"));
-        QCOMPARE(fx.rec->messages.size(), 1);
-        QCOMPARE(fx.rec->messages.first().kind, MsgKind::Plain);
-        QCOMPARE(fx.rec->messages.first().text, kEmptyList);
-    });
-}
-
-void TestDiplomiWindows::undeliveredCreatesTheArchiveSilently()
-{
-    {
-        Fixture fx;
-        std::unique_ptr<QWidget> w(WindowRegistry::createFresh("TfrmNonConsegnati", nullptr));
-        QVERIFY(w);
-        QVERIFY(QFile::exists(fx.path("Diplomi.pro")));
-        QCOMPARE(QFileInfo(fx.path("Diplomi.pro")).size(), 0);
-        QVERIFY(fx.rec->messages.isEmpty());
-    }
-    {
-        Fixture fx;
-        QVERIFY(QDir(fx.dir.path()).mkdir("Diplomi.pro"));
-        std::unique_ptr<QWidget> w(WindowRegistry::createFresh("TfrmNonConsegnati", nullptr));
-        QCOMPARE(list(w.get())->model()->rowCount(), 0);
-        QVERIFY(fx.rec->messages.isEmpty());
-    }
-}
-
 // --- export ----------------------------------------------------------------------------------
 
 namespace {
@@ -446,7 +369,7 @@ QList<Card> exportArchive()
     };
 }
 
-QByteArray exportFile(const QByteArray &thirdCandidate = QByteArray())
+QByteArray exportFile()
 {
     QList<QByteArray> second(22), third(22);
     second[0] = "Tom &amp; Jerry &lt;b&gt;";
@@ -455,7 +378,6 @@ QByteArray exportFile(const QByteArray &thirdCandidate = QByteArray())
     second[20] = "&lt;i&gt;";
     second[21] = "No";
     third[0] = "Solo titolo";
-    third[5] = thirdCandidate;
     return header() +
            XlsExpect::dataRow({"Laurea in Fisica", "18/07/2019", "Politecnico", "Citt\xe0 Alta", "110", "Anna Bianchi",
                                "BNCHNA80A41F205X", "02 123", "Analisi", "Prof. Neri", "09/2015", "07/2019", "4 anni",
@@ -496,25 +418,11 @@ void TestDiplomiWindows::exportFileIsByteExact()
 {
     Fixture fx;
     writeDiplomas(fx, exportArchive());
-    openFrom(fx, "cmdEsporta", [&](QWidget *w) {
-        QTableView *g = grid(w);
-        g->model()->setData(g->model()->index(2, column(g, "colCandidato")), QString(" Eco & <co> "));
-        TestSupport::click(w->findChild<QWidget *>("cmdEsporta"));
-    });
-    QCOMPARE(fx.readFile("Diplomi.xls"), exportFile("Eco &amp; &lt;co&gt;"));
+    // An edit reaching the file and not the archive: the export windows' table.
+    openFrom(fx, "cmdEsporta", [&](QWidget *w) { clickExport(w); });
+    QCOMPARE(fx.readFile("Diplomi.xls"), exportFile());
     QCOMPARE(fx.rec->opened, QStringList({fx.path("Diplomi.xls")}));
     QCOMPARE(fx.readFile("Diplomi.pro"), archive(exportArchive()));
-}
-
-void TestDiplomiWindows::exportEmptyArchive()
-{
-    Fixture fx;
-    openFrom(fx, "cmdEsporta", [&](QWidget *w) {
-        QCOMPARE(grid(w)->model()->rowCount(), 0);
-        TestSupport::click(w->findChild<QWidget *>("cmdEsporta"));
-    });
-    QCOMPARE(QFileInfo(fx.path("Diplomi.pro")).size(), 0);
-    QCOMPARE(fx.readFile("Diplomi.xls"), header() + XlsExpect::tail());
 }
 
 void TestDiplomiWindows::exportHelp()
@@ -593,15 +501,7 @@ void TestDiplomiWindows::printedCardReadBack()
     QCOMPARE(rec.printed, QStringList{"Scheda Diploma"});
     const QStringList pages = TestSupport::pdfPages(rec.pdfs.value(0));
     QCOMPARE(pages.size(), 1);
-    QStringList got;
-    for (const QString &l : pages.first().split('\n'))
-        if (!l.trimmed().isEmpty())
-            got << l.simplified();
-    QStringList expected{QStringLiteral("SCHEDA RIASSUNTIVA DEL TITOLO CONSEGUITO")};
-    for (const auto &r : rows)
-        expected << (r.first + QLatin1Char(' ') + values.value(QString::fromLatin1(r.second)).trimmed()).simplified();
-    expected << QStringLiteral("Stampa eseguita in data 14/03/2026 alle ore 09:26:53");
-    QCOMPARE(got, expected);
+    QCOMPARE(printedLines(pages.first()), expectedCard(QStringLiteral("SCHEDA RIASSUNTIVA DEL TITOLO CONSEGUITO"), rows, values));
     QVERIFY(!pages.first().contains("segreto"));
     QVERIFY(!pages.first().contains(QStringLiteral("Sì")));
 }

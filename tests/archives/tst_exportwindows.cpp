@@ -70,6 +70,14 @@ const QList<Archive> &archives()
          {{{"Causale", "Fornitura luce"}}, {{"Causale", "Acqua & gas"}}, {{"Causale", "Solo obbligatori"}}},
          {2, "colNote", " a & b ", false, "a &amp; b"},
          {nullptr, 0}},
+        {"documents", "TfrmAltri", "cmdEsporta", "Altri_Documenti.xls", {{"DaCompletare", "No"}},
+         {{{"Documento", "Lettera di incarico"}}, {{"Documento", "Tom & Jerry <b>"}}, {{"Documento", "Solo nome"}}},
+         {2, "colDestinatario", " Eco & <co> ", false, "Eco &amp; &lt;co&gt;"},
+         {"colDocumento", 2}},
+        {"diplomas", "TfrmDiplomi", "cmdEsporta", "Diplomi.xls", {{"Consegnato", "No"}},
+         {{{"Diploma", "Laurea in Fisica"}}, {{"Diploma", "Tom & Jerry <b>"}}, {{"Diploma", "Solo titolo"}}},
+         {2, "colCandidato", " Eco & <co> ", false, "Eco &amp; &lt;co&gt;"},
+         {"colDiploma", 2}},
     };
     return a;
 }

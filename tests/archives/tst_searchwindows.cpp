@@ -50,6 +50,12 @@ const QList<Archive> &archives()
          {"txtNome", "txtCodice", "txtAmbito", "txtDescrizione", "txtDataInizio", "txtDataScade", "txtStato",
           "txtResponsabile", "txtObiettivi", "txtQuestioni", "txtNome"}},
         {"articles", "articles", "TfrmBibliografie", "cmdTrova", true, {}, {}},
+        {"documents", "documents", "TfrmAltri", "cmdTrova", false, {{"txtDocumento", "x"}},
+         {"txtDocumento", "txtProtocollo", "txtProduttore", "txtDataPro", "txtDestinatario", "txtOggetto", "txtTipo",
+          "txtClassificazione", "txtRiferimenti", "txtNote", "txtDocumento"}},
+        {"diplomas", "diplomas", "TfrmDiplomi", "cmdTrova", false, {},
+         {"txtDiploma", "txtData", "txtIstituto", "txtMaterie", "txtCandidato", "txtCodFisc", "txtRelatore",
+          "txtCorrelatore", "txtTesi", "txtNote", "txtDiploma"}},
     };
     return a;
 }
