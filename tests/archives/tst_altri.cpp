@@ -162,7 +162,6 @@ private slots:
     void boxedLookKeepsNoGrowingState();
     void duplicate();
     void duplicateNeedsSavedCard();
-    void duplicateAccessFailureIsAWarning();
     void attachmentsAndHelp();
 };
 
@@ -760,20 +759,6 @@ void TestAltri::duplicateNeedsSavedCard()
     QCOMPARE(messages().first().kind, MsgKind::Warning);
     QCOMPARE(messages().first().text, kDupNeedsSaved);
     QCOMPARE(text("txtCopia"), QString("/scan.pdf"));
-}
-
-void TestAltri::duplicateAccessFailureIsAWarning()
-{
-    writeDocuments(*fx, {document({{"Documento", "Uno"}, {"Copia", "/scan.pdf"}})});
-    click("cmdPrimo");
-    breakArchive();
-    click("cmdDuplica");
-    QCOMPARE(messages().size(), 1);
-    QCOMPARE(messages().first().kind, MsgKind::Warning);
-    QCOMPARE(messages().first().text, kAccess);
-    QCOMPARE(text("txtDocumento"), QString("Uno"));
-    QCOMPARE(text("txtCopia"), QString());
-    QCOMPARE(pos(), QString());
 }
 
 void TestAltri::attachmentsAndHelp()

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,12 +83,6 @@ class TestClienti : public QObject {
     void writeCards(const QList<QByteArray> &cards) { fx->writeFile("Contatti.pro", cards.isEmpty() ? QByteArray() : cards.join()); }
     QByteArray file() { return fx->readFile("Contatti.pro"); }
     QList<Platform::Recorder::Message> &messages() { return fx->rec->messages; }
-    // Makes the archive a folder: it can no longer be opened as a file.
-    void breakArchive()
-    {
-        QFile::remove(fx->path("Contatti.pro"));
-        QVERIFY(QDir(fx->dir.path()).mkdir("Contatti.pro"));
-    }
     // A pointer move over a component, as the window system delivers it.
     void hover(QWidget *c) { TestSupport::hover(c); }
     // Shows a card at `position` (0: a new card typed as "Typed") with the archive holding `cards`
@@ -479,12 +472,6 @@ void TestClienti::duplicate()
     QCOMPARE(bytes.mid(S + 1863, 3), QByteArray("\x02S\xec"));
     QCOMPARE(stored(bytes, 1, "File01"), QString());
     QCOMPARE(stored(bytes, 0, "File01"), QString("/home/l/contratto.pdf"));
-
-    // The contacts window reports a duplicate that cannot reach the archive in an error box.
-    breakArchive();
-    click("cmdDuplica");
-    QCOMPARE(messages().last().kind, MsgKind::Error);
-    QCOMPARE(messages().last().text, kAccess);
 }
 
 void TestClienti::duplicateNeedsSavedCard()

@@ -15,7 +15,6 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDialog>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -34,9 +33,6 @@ namespace {
 
 const int S = 4157;  // size of a diploma card
 
-const QString kAccess = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i "
-    "privilegi di scrittura nella cartella di installazione del programma.");
 const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString kUpdated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kDupNeedsSaved = QStringLiteral(
@@ -82,11 +78,6 @@ class TestDiplomi : public QObject {
         QWidget *f = get(field);
         f->setFocus();
         TestSupport::typeInto(f, t);
-    }
-    void breakArchive()
-    {
-        QFile::remove(fx->path("Diplomi.pro"));
-        QVERIFY(QDir(fx->dir.path()).mkdir("Diplomi.pro"));
     }
     void hover(QWidget *c) { TestSupport::hover(c); }
     // Presses `key` in the date; returns the picker's tag when it opened, picking `pick` in it
@@ -136,7 +127,6 @@ private slots:
     void digitalCopy();
     void duplicate();
     void duplicateNeedsSavedCard();
-    void duplicateAccessFailureIsAWarning();
     void attachmentsAndHelp();
 };
 
@@ -522,23 +512,6 @@ void TestDiplomi::duplicateNeedsSavedCard()
     QCOMPARE(messages().size(), 1);
     QCOMPARE(messages().first().kind, MsgKind::Warning);
     QCOMPARE(messages().first().text, kDupNeedsSaved);
-}
-
-void TestDiplomi::duplicateAccessFailureIsAWarning()
-{
-    writeDiplomas(*fx, {diploma({{"Diploma", "Uno"}})});
-    click("cmdPrimo");
-    breakArchive();
-    click("cmdDuplica");
-    QCOMPARE(messages().size(), 1);
-    QCOMPARE(messages().first().kind, MsgKind::Warning);
-    QCOMPARE(messages().first().text, kAccess);
-    // Saving and navigation report the same text in an error box.
-    edit("txtData")->setText("01/01/2001");
-    type("txtCandidato", "X");
-    click("cmdSalva");
-    QCOMPARE(messages().last().kind, MsgKind::Error);
-    QCOMPARE(messages().last().text, kAccess);
 }
 
 void TestDiplomi::attachmentsAndHelp()

@@ -3,7 +3,8 @@
 // for byte as it was; exporting shows the failure message, never the success question, and
 // leaves yesterday's spreadsheet whole. An archive that can no longer be opened at all (a folder
 // stands in its place) tells the same failure on saving and on the arrows, and the window keeps
-// what it shows. One row per archive.
+// what it shows; duplicating a card there tells it too, in the box its window uses, and leaves
+// a new card. One row per archive.
 #include "archives/bills/BollettaFoto.h"
 #include "core/ArchiveTexts.h"
 #include "platform/Platform.h"
@@ -158,6 +159,8 @@ private slots:
     void save();
     void unreachableArchive_data();
     void unreachableArchive();
+    void duplicateOnUnreachableArchive_data();
+    void duplicateOnUnreachableArchive();
     void exportKeepsTheOldFile_data();
     void exportKeepsTheOldFile();
     void deadlineViewsKeepTheOldFile_data();
@@ -313,6 +316,70 @@ void TestDiskFullWindows::unreachableArchive()
     QCOMPARE(fx.rec->messages.last().kind, Platform::MsgKind::Error);
     QCOMPARE(record->position(), update ? 2 : 0);
     QCOMPARE(FieldRules::textOf(field(title)), shown);
+    w->hide();
+}
+
+void TestDiskFullWindows::duplicateOnUnreachableArchive_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("kind");                     // the box that tells the failure (a MsgKind)
+    QTest::addColumn<QStringList>("emptied");          // card fields the duplicate empties
+    QTest::addColumn<bool>("thenSave");                // saving the new card tells it in an error box
+    QTest::newRow("contacts") << "contacts" << int(Platform::MsgKind::Error) << QStringList() << false;
+    QTest::newRow("books") << "books" << int(Platform::MsgKind::Warning) << QStringList() << false;
+    QTest::newRow("dvd") << "dvd" << int(Platform::MsgKind::Warning) << QStringList() << true;
+    QTest::newRow("events") << "events" << int(Platform::MsgKind::Warning) << QStringList{"DataInizio"} << false;
+    QTest::newRow("documents") << "documents" << int(Platform::MsgKind::Warning) << QStringList{"Copia"} << false;
+    QTest::newRow("diplomas") << "diplomas" << int(Platform::MsgKind::Warning) << QStringList() << true;
+}
+
+// A saved card is shown, and the archive becomes a folder: "Duplica" shows the access failure
+// once, in the row's box, and leaves a new card with the title kept and the row's fields emptied.
+void TestDiskFullWindows::duplicateOnUnreachableArchive()
+{
+    QFETCH(QString, type);
+    QFETCH(int, kind);
+    QFETCH(QStringList, emptied);
+    QFETCH(bool, thenSave);
+    const Archive *a = archive(type);
+    const CardTypes::Type *t = CardTypes::byName(type);
+    QVERIFY(a && t);
+    Fixture fx;
+    const QString title = a->fields.first().first;
+    Card saved = savedCard(*t->layout, a->fields, "Unica scheda");
+    for (const QString &f : emptied)
+        saved.setText(f, f == QLatin1String("Copia") ? QStringLiteral("/scan.pdf") : QStringLiteral("01/01/2026"));
+    fx.writeFile(t->file, saved.bytes());
+    QWidget *w = openWindow(fx, *a, *t);
+    QVERIFY(w);
+    auto *record = qobject_cast<RecordWindow *>(w);
+    QVERIFY(record);
+    const auto field = [&](const QString &name) { return fieldOf(w, name); };
+    clickOn(w, "cmdPrimo");
+    QCOMPARE(record->position(), 1);
+    for (const QString &f : emptied)
+        QVERIFY2(!FieldRules::textOf(field(f)).isEmpty(), qPrintable(f));
+    QFile::remove(fx.path(t->file));
+    QVERIFY(QDir(fx.dir.path()).mkdir(t->file));
+    fx.rec->messages.clear();
+
+    clickOn(w, "cmdDuplica");
+    QCOMPARE(texts(fx), QStringList(ArchiveTexts::accessFailure()));
+    QCOMPARE(int(fx.rec->messages.first().kind), kind);
+    QCOMPARE(FieldRules::textOf(field(title)), QString("Unica scheda"));
+    for (const QString &f : emptied)
+        QCOMPARE(FieldRules::textOf(field(f)), QString());
+    QCOMPARE(record->position(), 0);
+    QCOMPARE(w->findChild<QLabel *>("lblPosizione")->text(), QString());
+
+    if (thenSave) {
+        for (const auto &f : a->fields)
+            FieldRules::setTextOf(field(f.first), f.second);
+        clickOn(w, a->save);
+        QCOMPARE(texts(fx), QStringList({ArchiveTexts::accessFailure(), ArchiveTexts::accessFailure()}));
+        QCOMPARE(fx.rec->messages.last().kind, Platform::MsgKind::Error);
+        QCOMPARE(record->position(), 0);
+    }
     w->hide();
 }
 

@@ -11,7 +11,6 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,11 +92,6 @@ class TestDVD : public QObject {
     }
     QByteArray file() { return fx->readFile("DVD.pro"); }
     QList<Platform::Recorder::Message> &messages() { return fx->rec->messages; }
-    void breakArchive()
-    {
-        QFile::remove(fx->path("DVD.pro"));
-        QVERIFY(QDir(fx->dir.path()).mkdir("DVD.pro"));
-    }
     void hover(QWidget *c) { TestSupport::hover(c); }
     // Presses `key` in the loan date; when the date picker opens, records its tag and owner and
     // picks `pick` in it (an invalid date cancels). Returns the tag, empty when nothing opened.
@@ -535,20 +529,6 @@ void TestDVD::duplicateFailures()
     QCOMPARE(messages().last().text, kDupNeedsSaved);
     QCOMPARE(text("txtTitolo"), QString("Mai salvato"));
     QVERIFY(!QFile::exists(fx->path("DVD.pro")));
-
-    // The DVD window reports a duplicate that cannot reach the archive in a warning box, and a
-    // save that cannot in an error box.
-    writeDVDs(*fx, {dvd({{"Titolo", "Salvato"}, {"Codice", "S-1"}})});
-    click("cmdPrimo");
-    breakArchive();
-    click("cmdDuplica");
-    QCOMPARE(messages().last().kind, MsgKind::Warning);
-    QCOMPARE(messages().last().text, kAccess);
-    type("txtCodice", "S-2");
-    click("cmdSalva");
-    QCOMPARE(messages().last().kind, MsgKind::Error);
-    QCOMPARE(messages().last().text, kAccess);
-    QCOMPARE(pos(), QString());
 }
 
 void TestDVD::loanDateFromThePickerOnly()

@@ -138,7 +138,6 @@ private slots:
     void saveFailure();
     void duplicate();
     void duplicateNeedsSavedCard();
-    void duplicateFailureIsAWarning();
     void loanDateByPickerAndToday();
     void loadingLeavesUnexpectedFlagAlone();
     void isbnUpperCasedOnKeyRelease();
@@ -450,21 +449,6 @@ void TestLibri::duplicateNeedsSavedCard()
     QCOMPARE(messages().first().kind, MsgKind::Warning);
     QCOMPARE(messages().first().text, kDupNeedsSaved);
     QCOMPARE(text("txtCodice"), QString("COD-1"));
-}
-
-void TestLibri::duplicateFailureIsAWarning()
-{
-    fx->writeFile("Libri.pro", bookBytes({{"Titolo", "Unico"}, {"Codice", "U-1"}, {"Autore", "A"}}));
-    click("cmdPrimo");
-    // The archive can no longer be opened.
-    QFile::remove(fx->path("Libri.pro"));
-    QVERIFY(QDir(fx->dir.path()).mkdir("Libri.pro"));
-    messages().clear();
-    click("cmdDuplica");
-    QCOMPARE(messages().size(), 1);
-    QCOMPARE(messages().first().kind, MsgKind::Warning);
-    QCOMPARE(messages().first().text, kAccess);
-    QCOMPARE(text("txtTitolo"), QString("Unico"));
 }
 
 void TestLibri::pickLoanDate(const QDate &date, int key)

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,12 +101,6 @@ class TestRegistro : public QObject {
     QByteArray file() { return fx->readFile("Eventi.pro"); }
     QList<Platform::Recorder::Message> &messages() { return fx->rec->messages; }
     void load(const Card &card, int position) { w->showCard(card.view(), position); }
-    // Makes the archive a folder: it can no longer be opened as a file.
-    void breakArchive()
-    {
-        QFile::remove(fx->path("Eventi.pro"));
-        QVERIFY(QDir(fx->dir.path()).mkdir("Eventi.pro"));
-    }
     void hover(QWidget *c) { TestSupport::hover(c); }
     // Fills the fields that saving requires, the dates with the today buttons.
     void fillRequired(const QString &title)
@@ -719,15 +712,6 @@ void TestRegistro::duplicate()
     QCOMPARE(stored(bytes, 1, "DataFine"), QString());
     QCOMPARE(stored(bytes, 1, "File01"), QString());
     QCOMPARE(bytes.mid(S + 2136, 3), QByteArray("\x02No"));
-
-    // The events window reports a duplicate that cannot reach the archive in a warning box; the
-    // fields are already emptied.
-    breakArchive();
-    click("cmdDuplica");
-    QCOMPARE(messages().last().kind, MsgKind::Warning);
-    QCOMPARE(messages().last().text, kAccess);
-    QCOMPARE(text("txtDataInizio"), QString());
-    QCOMPARE(pos(), QString());
 }
 
 void TestRegistro::duplicateNeedsSavedCard()
