@@ -2,6 +2,7 @@
 // dialog to a PDF and read back.
 #include "DVDFixture.h"
 #include "archives/dvd/StampaDVD.h"
+#include "SecondaryDrive.h"
 #include "support/PdfText.h"
 #include "widgets/ClickImage.h"
 #include "widgets/FieldRules.h"
@@ -18,6 +19,7 @@
 using namespace DVDFixture;
 using TestSupport::Fixture;
 using TestSupport::PdfRecorder;
+using SecondaryDrive::printedLines;
 
 namespace {
 
@@ -49,16 +51,6 @@ Fields lentDVD()
             {"Sottotitoli", "Italiano"}, {"Premi", "BAFTA"}, {"Note", QStringLiteral("Più copie & note <b>")},
             {"Prestato", "Anna Bianchi"}, {"Scadenza", "01/03/2026"}, {"Annullata", QStringLiteral("Sì")},
             {"Convalida", QStringLiteral("Sì")}, {"File01", "/home/film/a.pdf"}};
-}
-
-// The non-empty lines of a PDF page, with runs of blanks squeezed.
-QStringList pdfLines(const QString &page)
-{
-    QStringList out;
-    for (const QString &l : page.split('\n'))
-        if (!l.trimmed().isEmpty())
-            out << l.simplified();
-    return out;
 }
 
 QStringList expectedLines(const QMap<QString, QString> &values, const QString &footer)
@@ -96,30 +88,12 @@ class TestStampaDVD : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void windowTexts();
     void footerBelowTheRows();
     void printedCardReadBack();
     void newCardAsTyped();
-    void cancelPrintsNothing();
-    void failedPrintKeepsWindow();
 };
 
 void TestStampaDVD::initTestCase() { QVERIFY(dvdWindow()); }
-
-void TestStampaDVD::windowTexts()
-{
-    Fixture fx;
-    fx.rec->modalScripts.enqueue([](QWidget *w) {
-        QCOMPARE(w->objectName(), QString("frmStampaDVD"));
-        QCOMPARE(w->windowTitle(), QString(" Stampa scheda DVD"));
-        QCOMPARE(w->parentWidget(), dvdWindow());
-        QCOMPARE(w->findChild<QLabel *>("lblTitolo")->text(), QString("Stampa scheda corrente"));
-        QCOMPARE(w->findChild<QPushButton *>("btnStampa")->text(), QString("Stampa"));
-        QCOMPARE(w->findChild<QPushButton *>("btnAnnulla")->text(), QString("Annulla"));
-    });
-    TestSupport::click(dvdWindow()->findChild<ClickImage *>("cmdStampa"));
-    QCOMPARE(fx.rec->modalWindows, QStringList{"frmStampaDVD"});
-}
 
 void TestStampaDVD::footerBelowTheRows()
 {
@@ -157,7 +131,7 @@ void TestStampaDVD::printedCardReadBack()
     QCOMPARE(pages.size(), 1);
     QMap<QString, QString> values = valuesOf(lentDVD());
     values.insert("Giudizio", "Da rivedere");
-    QCOMPARE(pdfLines(pages.first()), expectedLines(values, "Stampa eseguita in data 14/03/2026 alle ore 09:26:53"));
+    QCOMPARE(printedLines(pages.first()), expectedLines(values, "Stampa eseguita in data 14/03/2026 alle ore 09:26:53"));
     // A void card prints like any other; the validation field and the attachments are not printed.
     QVERIFY(!pages.first().contains("Annullata"));
     QVERIFY(!pages.first().contains(QStringLiteral("Sì")));
@@ -183,28 +157,10 @@ void TestStampaDVD::newCardAsTyped()
         expected << r.first << (r.first == "Titolo DVD:" ? QString("Solo il titolo") : QString());
     expected << QStringLiteral("Stampa eseguita in data 31/12/2026 alle ore 23:59:58");
     QCOMPARE(rec.printedText.first().split('\n'), expected);
-    QCOMPARE(pdfLines(TestSupport::pdfPages(rec.pdfs.first()).value(0)),
+    QCOMPARE(printedLines(TestSupport::pdfPages(rec.pdfs.first()).value(0)),
              expectedLines({{"Titolo", "Solo il titolo"}}, "Stampa eseguita in data 31/12/2026 alle ore 23:59:58"));
     QVERIFY(!QFile::exists(fx.path("DVD.pro")));
     w->hide();
-}
-
-void TestStampaDVD::cancelPrintsNothing()
-{
-    Fixture fx;
-    QVERIFY(printWith(*fx.rec, "btnAnnulla"));
-    QVERIFY(fx.rec->printed.isEmpty());
-    QVERIFY(fx.rec->messages.isEmpty());
-}
-
-void TestStampaDVD::failedPrintKeepsWindow()
-{
-    Fixture fx;
-    fx.rec->printFailure = QStringLiteral("Nessuna stampante disponibile.");
-    QVERIFY(!printWith(*fx.rec, "btnStampa"));
-    QCOMPARE(fx.rec->messages.size(), 1);
-    QCOMPARE(fx.rec->messages.first().kind, Platform::MsgKind::Plain);
-    QVERIFY(fx.rec->printed.isEmpty());
 }
 
 QTEST_MAIN(TestStampaDVD)

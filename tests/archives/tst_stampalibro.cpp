@@ -2,6 +2,7 @@
 // dialog to a PDF and read back.
 #include "archives/books/StampaLibro.h"
 #include "platform/WindowRegistry.h"
+#include "SecondaryDrive.h"
 #include "support/PdfText.h"
 #include "support/TestSupport.h"
 
@@ -14,6 +15,7 @@
 
 using TestSupport::Fixture;
 using TestSupport::PdfRecorder;
+using SecondaryDrive::printedLines;
 
 namespace {
 
@@ -89,16 +91,6 @@ QList<QPair<QString, QString>> rowsOf(const QMap<QString, QString> &v)
     return rows;
 }
 
-// The non-empty lines of a PDF page, with runs of blanks squeezed.
-QStringList pdfLines(const QString &page)
-{
-    QStringList out;
-    for (const QString &l : page.split('\n'))
-        if (!l.trimmed().isEmpty())
-            out << l.simplified();
-    return out;
-}
-
 QStringList expectedLines(const QMap<QString, QString> &v, const QString &footer)
 {
     QStringList lines{QStringLiteral("SCHEDA INFORMATIVA LIBRO")};
@@ -126,31 +118,14 @@ class TestStampaLibro : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void windowTexts();
     void printedCardReadBack();
     void emptyCardAndTheMomentOfPrinting();
-    void cancelPrintsNothing();
-    void failedPrintKeepsWindow();
 };
 
 void TestStampaLibro::initTestCase()
 {
     WindowRegistry::add("TfrmLibriFinto", "frmLibri", []() -> QWidget * { return new FakeLibri; });
     QVERIFY(libri());
-}
-
-void TestStampaLibro::windowTexts()
-{
-    Fixture fx;
-    fx.rec->modalScripts.enqueue([](QWidget *w) {
-        QCOMPARE(w->objectName(), QString("frmStampaLibro"));
-        QCOMPARE(w->windowTitle(), QString(" Stampa scheda libro"));
-        QCOMPARE(w->findChild<QLabel *>("lblTitolo")->text(), QString("Stampa scheda corrente"));
-        QCOMPARE(w->findChild<QPushButton *>("btnStampa")->text(), QString("Stampa"));
-        QCOMPARE(w->findChild<QPushButton *>("btnAnnulla")->text(), QString("Annulla"));
-    });
-    Platform::runSecondary<TfrmStampaLibro>(libri());
-    QCOMPARE(fx.rec->modalWindows, QStringList{"frmStampaLibro"});
 }
 
 void TestStampaLibro::printedCardReadBack()
@@ -166,7 +141,7 @@ void TestStampaLibro::printedCardReadBack()
     QCOMPARE(rec.pdfs.size(), 1);
     const QStringList pages = TestSupport::pdfPages(rec.pdfs.first());
     QCOMPARE(pages.size(), 1);
-    QCOMPARE(pdfLines(pages.first()),
+    QCOMPARE(printedLines(pages.first()),
              expectedLines(lentBook(), "Stampa eseguita in data 14/03/2026 alle ore 09:26:53"));
     QVERIFY(!pages.first().contains("Annullata"));
     QVERIFY(!pages.first().contains("Sì"));
@@ -187,26 +162,8 @@ void TestStampaLibro::emptyCardAndTheMomentOfPrinting()
         expected << r.first << QString();
     expected << QStringLiteral("Stampa eseguita in data 31/12/2026 alle ore 23:59:58");
     QCOMPARE(rec.printedText.first().split('\n'), expected);
-    QCOMPARE(pdfLines(TestSupport::pdfPages(rec.pdfs.first()).value(0)),
+    QCOMPARE(printedLines(TestSupport::pdfPages(rec.pdfs.first()).value(0)),
              expectedLines({}, "Stampa eseguita in data 31/12/2026 alle ore 23:59:58"));
-}
-
-void TestStampaLibro::cancelPrintsNothing()
-{
-    Fixture fx;
-    QVERIFY(printWith(*fx.rec, "btnAnnulla"));
-    QVERIFY(fx.rec->printed.isEmpty());
-    QVERIFY(fx.rec->messages.isEmpty());
-}
-
-void TestStampaLibro::failedPrintKeepsWindow()
-{
-    Fixture fx;
-    fx.rec->printFailure = QStringLiteral("Nessuna stampante disponibile.");
-    QVERIFY(!printWith(*fx.rec, "btnStampa"));
-    QCOMPARE(fx.rec->messages.size(), 1);
-    QCOMPARE(fx.rec->messages.first().kind, Platform::MsgKind::Plain);
-    QVERIFY(fx.rec->printed.isEmpty());
 }
 
 QTEST_MAIN(TestStampaLibro)

@@ -2,6 +2,7 @@
 // dialog to a PDF and read back.
 #include "EventsFixture.h"
 #include "archives/events/StampaRegistro.h"
+#include "SecondaryDrive.h"
 #include "support/PdfText.h"
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 using namespace EventsFixture;
 using TestSupport::Fixture;
 using TestSupport::PdfRecorder;
+using SecondaryDrive::printedLines;
 
 namespace {
 
@@ -70,15 +72,6 @@ void show(const QMap<QString, QString> &values)
         w->findChild<QLineEdit *>(QString::fromLatin1(r.second))->setText(values.value(QString::fromLatin1(r.second)));
 }
 
-QStringList pdfLines(const QString &page)
-{
-    QStringList out;
-    for (const QString &l : page.split('\n'))
-        if (!l.trimmed().isEmpty())
-            out << l.simplified();
-    return out;
-}
-
 QStringList expectedLines(const QMap<QString, QString> &v, const QString &footer)
 {
     QStringList lines{QStringLiteral("SCHEDA INFORMATIVA EVENTO")};
@@ -106,23 +99,18 @@ class TestStampaRegistro : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void windowTexts();
+    void explanation();
     void printedCardReadBack();
     void emptyCardAndTheMomentOfPrinting();
-    void cancelPrintsNothing();
-    void failedPrintKeepsWindow();
 };
 
 void TestStampaRegistro::initTestCase() { QVERIFY(eventsWindow()); }
 
-void TestStampaRegistro::windowTexts()
+void TestStampaRegistro::explanation()
 {
+    // The window's caption, heading and buttons: the print windows' table.
     Fixture fx;
     fx.rec->modalScripts.enqueue([](QWidget *w) {
-        QCOMPARE(w->objectName(), QString("frmStampaRegistro"));
-        QCOMPARE(w->windowTitle(), QString(" Stampa scheda corrente"));
-        QCOMPARE(w->parentWidget(), eventsWindow());
-        QCOMPARE(w->findChild<QLabel *>("lblTitolo")->text(), QString("Stampa scheda corrente"));
         QStringList explanation;
         for (int i = 1; i <= 7; ++i)
             explanation << w->findChild<QLabel *>(QStringLiteral("lblRiga%1").arg(i))->text();
@@ -130,8 +118,6 @@ void TestStampaRegistro::windowTexts()
                                            "con i dati immessi dall'utente.", "Premere il pulsante Stampa per",
                                            "dare avvio alla stampa oppure", "premere Annulla per annullare",
                                            "l'operazione."}));
-        QCOMPARE(w->findChild<QPushButton *>("btnStampa")->text(), QString("Stampa"));
-        QCOMPARE(w->findChild<QPushButton *>("btnAnnulla")->text(), QString("Annulla"));
     });
     TestSupport::click(eventsWindow()->findChild<QWidget *>("cmdStampa"));
     QCOMPARE(fx.rec->modalWindows, QStringList{"frmStampaRegistro"});
@@ -151,7 +137,7 @@ void TestStampaRegistro::printedCardReadBack()
     QCOMPARE(rec.pdfs.size(), 1);
     const QStringList pages = TestSupport::pdfPages(rec.pdfs.first());
     QCOMPARE(pages.size(), 1);
-    QCOMPARE(pdfLines(pages.first()),
+    QCOMPARE(printedLines(pages.first()),
              expectedLines(shownEvent(), "Stampa eseguita in data 14/03/2026 alle ore 09:26:53"));
     QVERIFY(!pages.first().contains("completo"));
     QVERIFY(!pages.first().contains("allegato"));
@@ -173,26 +159,8 @@ void TestStampaRegistro::emptyCardAndTheMomentOfPrinting()
         expected << r.first << QString();
     expected << QStringLiteral("Stampa eseguita in data 31/12/2026 alle ore 23:59:58");
     QCOMPARE(rec.printedText.first().split('\n'), expected);
-    QCOMPARE(pdfLines(TestSupport::pdfPages(rec.pdfs.first()).value(0)),
+    QCOMPARE(printedLines(TestSupport::pdfPages(rec.pdfs.first()).value(0)),
              expectedLines({}, "Stampa eseguita in data 31/12/2026 alle ore 23:59:58"));
-}
-
-void TestStampaRegistro::cancelPrintsNothing()
-{
-    Fixture fx;
-    QVERIFY(printWith(*fx.rec, "btnAnnulla"));
-    QVERIFY(fx.rec->printed.isEmpty());
-    QVERIFY(fx.rec->messages.isEmpty());
-}
-
-void TestStampaRegistro::failedPrintKeepsWindow()
-{
-    Fixture fx;
-    fx.rec->printFailure = QStringLiteral("Nessuna stampante disponibile.");
-    QVERIFY(!printWith(*fx.rec, "btnStampa"));
-    QCOMPARE(fx.rec->messages.size(), 1);
-    QCOMPARE(fx.rec->messages.first().kind, Platform::MsgKind::Plain);
-    QVERIFY(fx.rec->printed.isEmpty());
 }
 
 QTEST_MAIN(TestStampaRegistro)
