@@ -1,6 +1,6 @@
 #pragma once
 // Driving an export window's grid as the user does: finding a column by its component, reading a
-// cell, clicking one, and exporting.
+// cell, clicking one, comparing the columns with a list, and exporting.
 #include "core/ExportGridModel.h"
 #include "support/TestSupport.h"
 
@@ -31,6 +31,22 @@ inline void clickCell(QTableView *g, int row, const char *component)
     const QModelIndex i = g->model()->index(row, column(g, component));
     g->scrollTo(i);
     QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(i).center());
+}
+
+// The grid's columns after the number column, in the order given: each column's component, header
+// and width.
+inline QString headerText(const QByteArray &header) { return QString::fromLatin1(header); }
+inline QString headerText(const QString &header) { return header; }
+template <typename Col>
+void compareColumns(QTableView *g, const QList<Col> &columns)
+{
+    QCOMPARE(g->model()->columnCount(), columns.size() + 1);
+    for (int i = 0; i < columns.size(); ++i) {
+        const Col &c = columns.at(i);
+        QCOMPARE(column(g, c.component), i + 1);
+        QCOMPARE(g->model()->headerData(i + 1, Qt::Horizontal).toString(), headerText(c.header));
+        QCOMPARE(g->columnWidth(i + 1), c.width);
+    }
 }
 
 inline void clickExport(QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdEsporta")); }

@@ -86,7 +86,6 @@ private slots:
     // export
     void exportGrid();
     void exportFileIsByteExact();
-    void exportHelp();
 
     // printed card
     void printedCardReadBack();
@@ -440,20 +439,11 @@ void TestAltriWindows::exportGrid()
     Fixture fx;
     writeDocuments(fx, exportArchive());
     openFrom(fx, "cmdEsporta", [&](QWidget *w) {
-        QCOMPARE(w->objectName(), QString("frmExpAltri"));
-        QCOMPARE(w->windowTitle(), QString(" Esporta archivio documenti in Microsoft Excel"));
-        QCOMPARE(w->findChild<QLabel *>("panInfo")->text(), QString("Esportazione archivio in Microsoft Excel."));
+        // The window, its number column and its help: the export windows' table.
         QTableView *g = grid(w);
-        QCOMPARE(g->model()->columnCount(), 23);
-        QCOMPARE(g->model()->headerData(0, Qt::Horizontal).toString(), QString("N."));
-        QCOMPARE(g->columnWidth(0), 60);
-        for (int i = 0; i < columns().size(); ++i) {
-            const Col &c = columns().at(i);
-            QCOMPARE(column(g, c.component), i + 1);
-            QCOMPARE(g->model()->headerData(i + 1, Qt::Horizontal).toString(), QString::fromLatin1(c.header));
-            QCOMPARE(g->columnWidth(i + 1), c.width);
-            QCOMPARE(bool(g->model()->index(0, i + 1).flags() & Qt::ItemIsEditable), c.editable);
-        }
+        compareColumns(g, columns());
+        for (int i = 0; i < columns().size(); ++i)
+            QCOMPARE(bool(g->model()->index(0, i + 1).flags() & Qt::ItemIsEditable), columns().at(i).editable);
         QCOMPARE(g->model()->rowCount(), 3);
         QCOMPARE(cellText(g, 2, "colNum"), QString("3"));
         QCOMPARE(cellText(g, 0, "colDocumento"), QString("Lettera di incarico"));
@@ -466,10 +456,7 @@ void TestAltriWindows::exportGrid()
                 const QString t = g->model()->index(r, c).data().toString();
                 QVERIFY2(!t.contains("/scansioni") && !t.contains("/allegati") && t != "allegato", qPrintable(t));
             }
-        TestSupport::click(w->findChild<QWidget *>("cmdEsci"));
-        QVERIFY(!w->isVisible());
     });
-    QCOMPARE(fx.rec->modalWindows, QStringList{"frmExpAltri"});
 }
 
 void TestAltriWindows::exportFileIsByteExact()
@@ -488,28 +475,6 @@ void TestAltriWindows::exportFileIsByteExact()
                                                   "Si vuole aprire il file di Excel?"));
     QCOMPARE(fx.rec->opened, QStringList({fx.path("Altri_Documenti.xls")}));
     QCOMPARE(fx.readFile("Archivio_Documenti.pro"), archive(exportArchive()));
-}
-
-void TestAltriWindows::exportHelp()
-{
-    Fixture fx;
-    QString title, text;
-    fx.rec->modalScripts.enqueue([&](QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdGuida")); });
-    fx.rec->modalScripts.enqueue([&](QWidget *guida) {
-        title = guida->findChild<QLabel *>("lblTitolo")->text();
-        text = guida->findChild<QPlainTextEdit *>("txtGuida")->toPlainText();
-    });
-    TestSupport::click(altri()->findChild<QWidget *>("cmdEsporta"));
-    QCOMPARE(fx.rec->modalWindows, QStringList({"frmExpAltri", "frmGuida"}));
-    QCOMPARE(title, QString("Esportazione archivio documenti in Microsoft Excel."));
-    const QStringList paragraphs = text.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
-    QCOMPARE(paragraphs.size(), 3);
-    QVERIFY(paragraphs.at(0).startsWith("Il pulsante Esporta archivio consente di esportare l'archivio dei documenti "
-                                        "in un foglio di lavoro di Microsoft Excel,"));
-    QVERIFY(paragraphs.at(1).startsWith("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare "
-                                        "clic sull'icona di Excel."));
-    QCOMPARE(paragraphs.at(2), QString("A questo punto è sufficiente salvare il file sul proprio disco fisso "
-                                       "assegnandogli un nome qualsiasi."));
 }
 
 // --- printed card ----------------------------------------------------------------------------

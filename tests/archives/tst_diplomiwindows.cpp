@@ -80,7 +80,6 @@ private slots:
 
     void exportGrid();
     void exportFileIsByteExact();
-    void exportHelp();
 
     void printedCardReadBack();
 };
@@ -393,24 +392,14 @@ void TestDiplomiWindows::exportGrid()
     Fixture fx;
     writeDiplomas(fx, exportArchive());
     openFrom(fx, "cmdEsporta", [&](QWidget *w) {
-        QCOMPARE(w->objectName(), QString("frmExpDiplomi"));
-        QCOMPARE(w->windowTitle(), QString(" Esporta archivio diplomi e attestati in Microsoft Excel"));
-        QCOMPARE(w->findChild<QLabel *>("panInfo")->text(), QString("Esportazione archivio in Microsoft Excel."));
+        // The window, its number column and its help: the export windows' table.
         QTableView *g = grid(w);
-        QCOMPARE(g->model()->columnCount(), 23);
-        QCOMPARE(g->model()->headerData(0, Qt::Horizontal).toString(), QString("N."));
-        QCOMPARE(g->columnWidth(0), 60);
-        for (int i = 0; i < columns().size(); ++i) {
-            const Col &c = columns().at(i);
-            QCOMPARE(column(g, c.component), i + 1);
-            QCOMPARE(g->model()->headerData(i + 1, Qt::Horizontal).toString(), QString::fromLatin1(c.header));
-            QCOMPARE(g->columnWidth(i + 1), c.width);
-            QCOMPARE(bool(g->model()->index(0, i + 1).flags() & Qt::ItemIsEditable), c.editable);
-        }
+        compareColumns(g, columns());
+        for (int i = 0; i < columns().size(); ++i)
+            QCOMPARE(bool(g->model()->index(0, i + 1).flags() & Qt::ItemIsEditable), columns().at(i).editable);
         QCOMPARE(g->model()->rowCount(), 3);
         QCOMPARE(g->model()->index(0, column(g, "colConsegnato")).data().toString(), QStringLiteral("Sì"));
         QCOMPARE(g->model()->index(2, column(g, "colConsegnato")).data().toString(), QString());
-        TestSupport::click(w->findChild<QWidget *>("cmdEsci"));
     });
 }
 
@@ -423,27 +412,6 @@ void TestDiplomiWindows::exportFileIsByteExact()
     QCOMPARE(fx.readFile("Diplomi.xls"), exportFile());
     QCOMPARE(fx.rec->opened, QStringList({fx.path("Diplomi.xls")}));
     QCOMPARE(fx.readFile("Diplomi.pro"), archive(exportArchive()));
-}
-
-void TestDiplomiWindows::exportHelp()
-{
-    Fixture fx;
-    QString title, text;
-    fx.rec->modalScripts.enqueue([&](QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdGuida")); });
-    fx.rec->modalScripts.enqueue([&](QWidget *guida) {
-        title = guida->findChild<QLabel *>("lblTitolo")->text();
-        text = guida->findChild<QPlainTextEdit *>("txtGuida")->toPlainText();
-    });
-    TestSupport::click(diplomi()->findChild<QWidget *>("cmdEsporta"));
-    QCOMPARE(title, QString("Esportazione archivio diplomi e attestati in Microsoft Excel."));
-    const QStringList paragraphs = text.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
-    QCOMPARE(paragraphs.size(), 3);
-    QVERIFY(paragraphs.at(0).startsWith("Il pulsante Esporta archivio consente di esportare l'archivio dei diplomi e "
-                                        "attestati in un foglio di lavoro di Microsoft Excel"));
-    QVERIFY(paragraphs.at(1).startsWith("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare "
-                                        "clic sull'icona di Excel"));
-    QCOMPARE(paragraphs.at(2), QString("A questo punto è sufficiente salvare il file sul proprio disco fisso "
-                                       "assegnandogli un nome qualsiasi."));
 }
 
 // --- printed card ----------------------------------------------------------------------------

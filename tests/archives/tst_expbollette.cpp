@@ -116,32 +116,21 @@ class TestExpBollette : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(bills()); }
-    void windowAndGrid();
+    void gridColumns();
     void gridContents();
     void fileIsByteExact();
-    void help();
 };
 
-void TestExpBollette::windowAndGrid()
+void TestExpBollette::gridColumns()
 {
+    // The window, its number column and its help: the export windows' table.
     Fixture fx;
+    bool ran = false;
     runExport(fx, [&](QWidget *w) {
-        QCOMPARE(w->windowTitle(), QString(" Esporta archivio bollette in Microsoft Excel"));
-        QCOMPARE(w->findChild<QLabel *>("panInfo")->text(), QString("Esportazione archivio in Microsoft Excel."));
-        QTableView *g = grid(w);
-        QCOMPARE(g->model()->columnCount(), 19);
-        QCOMPARE(g->model()->headerData(0, Qt::Horizontal).toString(), QString("N."));
-        QCOMPARE(g->columnWidth(0), 60);
-        for (int i = 0; i < columns().size(); ++i) {
-            const Col &c = columns().at(i);
-            QCOMPARE(column(g, c.component), i + 1);
-            QCOMPARE(g->model()->headerData(i + 1, Qt::Horizontal).toString(), QString::fromLatin1(c.header));
-            QCOMPARE(g->columnWidth(i + 1), c.width);
-        }
-        TestSupport::click(w->findChild<QWidget *>("cmdEsci"));
-        QVERIFY(!w->isVisible());
+        ran = true;
+        compareColumns(grid(w), columns());
     });
-    QCOMPARE(fx.rec->modalWindows, QStringList({"frmExpBollette"}));
+    QVERIFY(ran);
 }
 
 void TestExpBollette::gridContents()
@@ -179,27 +168,6 @@ void TestExpBollette::fileIsByteExact()
     QCOMPARE(fx.rec->messages.at(1).text,
              QString("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?"));
     QVERIFY(fx.rec->opened.isEmpty());  // answered No
-}
-
-void TestExpBollette::help()
-{
-    Fixture fx;
-    QString title, text;
-    fx.rec->modalScripts.enqueue([&](QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdGuida")); });
-    fx.rec->modalScripts.enqueue([&](QWidget *guida) {
-        title = guida->findChild<QLabel *>("lblTitolo")->text();
-        text = guida->findChild<QPlainTextEdit *>("txtGuida")->toPlainText();
-    });
-    TestSupport::click(bills()->findChild<ClickImage *>("btnEsporta"));
-    QCOMPARE(title, QString("Esportazione archivio bollette in Microsoft Excel."));
-    const QStringList paragraphs = text.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
-    QCOMPARE(paragraphs.size(), 3);
-    QVERIFY(paragraphs.at(0).startsWith("Il pulsante Esporta archivio consente di esportare le schede delle bollette "
-                                        "in un foglio di lavoro di Microsoft Excel"));
-    QVERIFY(paragraphs.at(1).startsWith("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare "
-                                        "clic sull'icona di Excel."));
-    QVERIFY(paragraphs.at(2).startsWith("A questo punto è sufficiente salvare il file sul proprio disco fisso "
-                                        "assegnandogli un nome qualsiasi."));
 }
 
 QTEST_MAIN(TestExpBollette)

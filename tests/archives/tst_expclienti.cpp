@@ -122,7 +122,7 @@ class TestExpClienti : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void windowAndGrid();
+    void gridColumns();
     void gridContents();
     void fileIsByteExact();
     void answers_data();
@@ -133,24 +133,18 @@ private slots:
     void unreadableArchive();
     void readOnlyArchive();
     void cellBeingEditedIsExported();
-    void help();
 };
 
 void TestExpClienti::initTestCase() { QVERIFY(contactsWindow()); }
 
-void TestExpClienti::windowAndGrid()
+void TestExpClienti::gridColumns()
 {
+    // The window, its number column and its help: the export windows' table.
     Fixture fx;
+    bool ran = false;
     runExport(fx, [&](QWidget *w) {
-        QCOMPARE(w->objectName(), QString("frmExpClienti"));
-        QCOMPARE(w->windowTitle(), QString(" Esporta archivio contatti in Microsoft Excel"));
-        QCOMPARE(w->findChild<QLabel *>("panInfo")->text(), QString("Esportazione archivio in Microsoft Excel."));
-        for (const char *c : {"cmdEsporta", "cmdGuida", "cmdEsci"})
-            QVERIFY2(w->findChild<QWidget *>(c), c);
+        ran = true;
         QTableView *g = grid(w);
-        QCOMPARE(g->model()->columnCount(), 26);
-        QCOMPARE(g->verticalHeader()->defaultSectionSize(), 21);
-        QVERIFY(g->alternatingRowColors());
         const QList<QPair<const char *, int>> widths = {{"colNum", 60}, {"colCliente", 250},
                                                          {"colComuneNasc", 250}, {"colScadeCarta", 160},
                                                          {"colNote", 350}};
@@ -158,10 +152,8 @@ void TestExpClienti::windowAndGrid()
             QCOMPARE(g->columnWidth(column(g, cw.first)), cw.second);
         QCOMPARE(g->model()->headerData(column(g, "colComuneNasc"), Qt::Horizontal).toString(),
                  QString("Comune / Stato estero di nascita"));
-        TestSupport::click(w->findChild<QWidget *>("cmdEsci"));
-        QVERIFY(!w->isVisible());
     });
-    QCOMPARE(fx.rec->modalWindows, QStringList({"frmExpClienti"}));
+    QVERIFY(ran);
 }
 
 void TestExpClienti::gridContents()
@@ -338,30 +330,6 @@ void TestExpClienti::cellBeingEditedIsExported()
     });
     QVERIFY(fx.readFile("Contatti.xls").contains(dataCell("Modena MO")));
     QVERIFY(!fx.readFile("Contatti.xls").contains("Casalecchio"));
-}
-
-void TestExpClienti::help()
-{
-    Fixture fx;
-    QString title, text;
-    fx.rec->modalScripts.enqueue([&](QWidget *w) {
-        TestSupport::click(w->findChild<QWidget *>("cmdGuida"));
-    });
-    fx.rec->modalScripts.enqueue([&](QWidget *guida) {
-        title = guida->findChild<QLabel *>("lblTitolo")->text();
-        text = guida->findChild<QPlainTextEdit *>("txtGuida")->toPlainText();
-    });
-    TestSupport::click(contactsWindow()->findChild<QWidget *>("cmdEsporta"));
-    QCOMPARE(fx.rec->modalWindows.size(), 2);
-    QCOMPARE(title, QString("Esportazione archivio contatti in Microsoft Excel."));
-    const QStringList paragraphs = text.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
-    QCOMPARE(paragraphs.size(), 3);
-    QVERIFY(paragraphs.at(0).startsWith("Il pulsante Esporta archivio consente di esportare i dati anagrafici di "
-                                        "tutti i contatti in un foglio di lavoro di Microsoft Excel,"));
-    QVERIFY(paragraphs.at(1).startsWith("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna "
-                                        "fare clic sull'icona di Excel."));
-    QCOMPARE(paragraphs.at(2), QStringLiteral("A questo punto è sufficiente salvare il file sul proprio disco "
-                                              "fisso assegnandogli un nome qualsiasi."));
 }
 
 QTEST_MAIN(TestExpClienti)

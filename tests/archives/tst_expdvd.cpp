@@ -135,38 +135,23 @@ class TestExpDVD : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void windowAndGrid();
+    void gridColumns();
     void gridContents();
     void fileIsByteExact();
-    void help();
 };
 
 void TestExpDVD::initTestCase() { QVERIFY(dvdWindow()); }
 
-void TestExpDVD::windowAndGrid()
+void TestExpDVD::gridColumns()
 {
+    // The window, its number column and its help: the export windows' table.
     Fixture fx;
+    bool ran = false;
     runExport(fx, [&](QWidget *w) {
-        QCOMPARE(w->objectName(), QString("frmExpDVD"));
-        QCOMPARE(w->windowTitle(), QString(" Esporta archivio DVD in Microsoft Excel"));
-        QCOMPARE(w->parentWidget(), dvdWindow());
-        QCOMPARE(w->findChild<QLabel *>("panInfo")->text(), QString("Esportazione archivio in Microsoft Excel."));
-        QTableView *g = grid(w);
-        QCOMPARE(g->model()->columnCount(), 24);
-        QCOMPARE(g->verticalHeader()->defaultSectionSize(), 21);
-        QVERIFY(g->alternatingRowColors());
-        QCOMPARE(g->model()->headerData(0, Qt::Horizontal).toString(), QString("N."));
-        QCOMPARE(g->columnWidth(0), 60);
-        for (int i = 0; i < columns().size(); ++i) {
-            const Col &c = columns().at(i);
-            QCOMPARE(column(g, c.component), i + 1);
-            QCOMPARE(g->model()->headerData(i + 1, Qt::Horizontal).toString(), c.header);
-            QCOMPARE(g->columnWidth(i + 1), c.width);
-        }
-        TestSupport::click(w->findChild<QWidget *>("cmdEsci"));
-        QVERIFY(!w->isVisible());
+        ran = true;
+        compareColumns(grid(w), columns());
     });
-    QCOMPARE(fx.rec->modalWindows, QStringList({"frmExpDVD"}));
+    QVERIFY(ran);
 }
 
 void TestExpDVD::gridContents()
@@ -203,26 +188,6 @@ void TestExpDVD::fileIsByteExact()
     QCOMPARE(fx.rec->messages.at(0).text, kFirstQuestion);
     QCOMPARE(fx.rec->messages.at(1).text, kSuccessQuestion);
     QCOMPARE(fx.rec->opened, QStringList({fx.path("DVD.xls")}));
-}
-
-void TestExpDVD::help()
-{
-    Fixture fx;
-    QString title, text;
-    fx.rec->modalScripts.enqueue([&](QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdGuida")); });
-    fx.rec->modalScripts.enqueue([&](QWidget *guida) {
-        title = guida->findChild<QLabel *>("lblTitolo")->text();
-        text = guida->findChild<QPlainTextEdit *>("txtGuida")->toPlainText();
-    });
-    TestSupport::click(dvdWindow()->findChild<ClickImage *>("cmdEsporta"));
-    QCOMPARE(fx.rec->modalWindows, QStringList({"frmExpDVD", "frmGuida"}));
-    QCOMPARE(title, QString("Esportazione archivio DVD in Microsoft Excel."));
-    const QStringList paragraphs = text.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
-    QCOMPARE(paragraphs.size(), 3);
-    QVERIFY(paragraphs.at(0).startsWith(
-        "Il pulsante Esporta archivio consente di esportare l'archivio dei DVD in un foglio di lavoro"));
-    QVERIFY(paragraphs.at(1).startsWith("Dopo aver aperto la finestra contenente la griglia dei dati"));
-    QVERIFY(paragraphs.at(2).startsWith("A questo punto è sufficiente salvare il file sul proprio disco fisso"));
 }
 
 QTEST_MAIN(TestExpDVD)

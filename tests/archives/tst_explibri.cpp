@@ -135,10 +135,9 @@ class TestExpLibri : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void windowAndGrid();
+    void gridColumns();
     void gridContents();
     void fileIsByteExact();
-    void help();
 };
 
 void TestExpLibri::initTestCase()
@@ -146,29 +145,16 @@ void TestExpLibri::initTestCase()
     QVERIFY(libri());
 }
 
-void TestExpLibri::windowAndGrid()
+void TestExpLibri::gridColumns()
 {
+    // The window, its number column and its help: the export windows' table.
     Fixture fx;
+    bool ran = false;
     runExport(fx, [&](QWidget *w) {
-        QCOMPARE(w->objectName(), QString("frmExpLibri"));
-        QCOMPARE(w->windowTitle(), QString(" Esporta archivio libri in Microsoft Excel"));
-        QCOMPARE(w->findChild<QLabel *>("panInfo")->text(), QString("Esportazione archivio in Microsoft Excel."));
-        QTableView *g = grid(w);
-        QCOMPARE(g->model()->columnCount(), 26);
-        QCOMPARE(g->verticalHeader()->defaultSectionSize(), 21);
-        QVERIFY(g->alternatingRowColors());
-        QCOMPARE(g->model()->headerData(0, Qt::Horizontal).toString(), QString("N."));
-        QCOMPARE(g->columnWidth(0), 60);
-        for (int i = 0; i < columns().size(); ++i) {
-            const Col &c = columns().at(i);
-            QCOMPARE(column(g, c.component), i + 1);
-            QCOMPARE(g->model()->headerData(i + 1, Qt::Horizontal).toString(), QString::fromLatin1(c.header));
-            QCOMPARE(g->columnWidth(i + 1), c.width);
-        }
-        TestSupport::click(w->findChild<QWidget *>("cmdEsci"));
-        QVERIFY(!w->isVisible());
+        ran = true;
+        compareColumns(grid(w), columns());
     });
-    QCOMPARE(fx.rec->modalWindows, QStringList({"frmExpLibri"}));
+    QVERIFY(ran);
 }
 
 void TestExpLibri::gridContents()
@@ -204,26 +190,6 @@ void TestExpLibri::fileIsByteExact()
     QCOMPARE(fx.rec->messages.at(0).text, kFirstQuestion);
     QCOMPARE(fx.rec->messages.at(1).text, kSuccessQuestion);
     QCOMPARE(fx.rec->opened, QStringList({fx.path("Libri.xls")}));
-}
-
-void TestExpLibri::help()
-{
-    Fixture fx;
-    QString title, text;
-    fx.rec->modalScripts.enqueue([&](QWidget *w) { TestSupport::click(w->findChild<QWidget *>("cmdGuida")); });
-    fx.rec->modalScripts.enqueue([&](QWidget *guida) {
-        title = guida->findChild<QLabel *>("lblTitolo")->text();
-        text = guida->findChild<QPlainTextEdit *>("txtGuida")->toPlainText();
-    });
-    TestSupport::click(libri()->findChild<QWidget *>("cmdEsporta"));
-    QCOMPARE(fx.rec->modalWindows, QStringList({"frmExpLibri", "frmGuida"}));
-    QCOMPARE(title, QString("Esportazione archivio libri in Microsoft Excel."));
-    const QStringList paragraphs = text.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
-    QCOMPARE(paragraphs.size(), 3);
-    QVERIFY(paragraphs.at(0).startsWith(
-        "Il pulsante Esporta archivio consente di esportare l'archivio di tutti i libri della biblioteca"));
-    QVERIFY(paragraphs.at(1).startsWith("Dopo aver aperto la finestra contenente la griglia dei dati"));
-    QVERIFY(paragraphs.at(2).startsWith("A questo punto è sufficiente salvare il file sul proprio disco fisso"));
 }
 
 QTEST_MAIN(TestExpLibri)

@@ -1,4 +1,7 @@
-// What every archive export window does alike, one row per archive: a cell edited in the grid
+// What every archive export window does alike, one row per archive: the record window's command
+// opens it modally, owned by the record window, with its caption, its information strip, the
+// number column and the row look of the grid, and "Esci" closes it; "Guida" opens the help viewer
+// with the window's three paragraphs; a cell edited in the grid
 // reaches the spreadsheet, trimmed and with its HTML characters written as entities, while the
 // archive stays byte for byte as it was and a read-only cell opens no editor; an empty archive
 // exports the header row alone. Each archive's own columns, bytes and texts stay in its tst_exp*
@@ -13,7 +16,11 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -38,9 +45,18 @@ struct ReadOnly {
     int row;
 };
 
+// The export window's own: its name and caption, its grid's column count (the number column
+// included), and its help's title and the opening of its first paragraph.
+struct Window {
+    const char *name, *caption;
+    int columns;
+    const char *helpTitle, *helpStart;
+};
+
 struct Archive {
     const char *type;  // the row of CardTypes
     const char *window, *command, *exportFile;
+    Window exporter;
     Fields saved;  // what the window saves in every card (its yes/no fields)
     QList<Fields> cards;
     Edit edit;
@@ -50,31 +66,66 @@ struct Archive {
 const QList<Archive> &archives()
 {
     static const QList<Archive> a = {
-        {"contacts", "TfrmClienti", "cmdEsporta", "Contatti.xls", {},
+        {"contacts", "TfrmClienti", "cmdEsporta", "Contatti.xls",
+         {"frmExpClienti", " Esporta archivio contatti in Microsoft Excel", 26,
+          "Esportazione archivio contatti in Microsoft Excel.",
+          "Il pulsante Esporta archivio consente di esportare i dati anagrafici di "
+          "tutti i contatti in un foglio di lavoro di Microsoft Excel,"},
+         {},
          {{{"Cliente", "Rossi"}}, {{"Cliente", "Bianchi"}}},
          {1, "colNote", " nota & <i>nuova</i> ", true, "nota &amp; &lt;i&gt;nuova&lt;/i&gt;"},
          {"colCliente", 1}},
-        {"books", "TfrmLibri", "cmdEsporta", "Libri.xls", {{"Annullata", "No"}, {"Convalida", "No"}},
+        {"books", "TfrmLibri", "cmdEsporta", "Libri.xls",
+         {"frmExpLibri", " Esporta archivio libri in Microsoft Excel", 26,
+          "Esportazione archivio libri in Microsoft Excel.",
+          "Il pulsante Esporta archivio consente di esportare l'archivio di tutti i libri "
+          "della biblioteca"},
+         {{"Annullata", "No"}, {"Convalida", "No"}},
          {{{"Titolo", "Il barone rampante"}}, {{"Titolo", "Tom & Jerry <b>"}}, {{"Titolo", "Solo titolo"}}},
          {2, "colAutore", " Eco & <co> ", false, "Eco &amp; &lt;co&gt;"},
          {"colTitolo", 2}},
-        {"dvd", "TfrmDVD", "cmdEsporta", "DVD.xls", {{"Annullata", "No"}, {"Convalida", "No"}},
+        {"dvd", "TfrmDVD", "cmdEsporta", "DVD.xls",
+         {"frmExpDVD", " Esporta archivio DVD in Microsoft Excel", 24,
+          "Esportazione archivio DVD in Microsoft Excel.",
+          "Il pulsante Esporta archivio consente di esportare l'archivio dei DVD in un "
+          "foglio di lavoro"},
+         {{"Annullata", "No"}, {"Convalida", "No"}},
          {{{"Titolo", "La strada"}}, {{"Titolo", "Il posto"}}, {{"Titolo", "Solo titolo"}}},
          {2, "colNote", " Rivedere & <ok> ", false, "Rivedere &amp; &lt;ok&gt;"},
          {"colCast", 2}},
-        {"events", "TfrmRegistro", "cmdEsporta", "Riepilogo_Eventi.xls", {},
+        {"events", "TfrmRegistro", "cmdEsporta", "Riepilogo_Eventi.xls",
+         {"frmExpRegistro", " Esporta archivio eventi in Microsoft Excel", 25,
+          "Esportazione archivio eventi in Microsoft Excel.",
+          "Il pulsante Esporta archivio consente di esportare le schede degli eventi in "
+          "un foglio di lavoro di Microsoft Excel"},
+         {},
          {{{"Titolo", "Convegno"}}, {{"Titolo", "Mostra"}}},
          {1, "colInizio", " Data: 01/09/2026 - Ora: 21 ", true, "Data: 01/09/2026 - Ora: 21"},
          {nullptr, 0}},
-        {"bills", "TfrmBolletta", "btnEsporta", "Bollette.xls", {{"Pagato", "No"}},
+        {"bills", "TfrmBolletta", "btnEsporta", "Bollette.xls",
+         {"frmExpBollette", " Esporta archivio bollette in Microsoft Excel", 19,
+          "Esportazione archivio bollette in Microsoft Excel.",
+          "Il pulsante Esporta archivio consente di esportare le schede delle bollette in "
+          "un foglio di lavoro di Microsoft Excel"},
+         {{"Pagato", "No"}},
          {{{"Causale", "Fornitura luce"}}, {{"Causale", "Acqua & gas"}}, {{"Causale", "Solo obbligatori"}}},
          {2, "colNote", " a & b ", false, "a &amp; b"},
          {nullptr, 0}},
-        {"documents", "TfrmAltri", "cmdEsporta", "Altri_Documenti.xls", {{"DaCompletare", "No"}},
+        {"documents", "TfrmAltri", "cmdEsporta", "Altri_Documenti.xls",
+         {"frmExpAltri", " Esporta archivio documenti in Microsoft Excel", 23,
+          "Esportazione archivio documenti in Microsoft Excel.",
+          "Il pulsante Esporta archivio consente di esportare l'archivio dei documenti in "
+          "un foglio di lavoro di Microsoft Excel,"},
+         {{"DaCompletare", "No"}},
          {{{"Documento", "Lettera di incarico"}}, {{"Documento", "Tom & Jerry <b>"}}, {{"Documento", "Solo nome"}}},
          {2, "colDestinatario", " Eco & <co> ", false, "Eco &amp; &lt;co&gt;"},
          {"colDocumento", 2}},
-        {"diplomas", "TfrmDiplomi", "cmdEsporta", "Diplomi.xls", {{"Consegnato", "No"}},
+        {"diplomas", "TfrmDiplomi", "cmdEsporta", "Diplomi.xls",
+         {"frmExpDiplomi", " Esporta archivio diplomi e attestati in Microsoft Excel", 23,
+          "Esportazione archivio diplomi e attestati in Microsoft Excel.",
+          "Il pulsante Esporta archivio consente di esportare l'archivio dei diplomi e "
+          "attestati in un foglio di lavoro di Microsoft Excel"},
+         {{"Consegnato", "No"}},
          {{{"Diploma", "Laurea in Fisica"}}, {{"Diploma", "Tom & Jerry <b>"}}, {{"Diploma", "Solo titolo"}}},
          {2, "colCandidato", " Eco & <co> ", false, "Eco &amp; &lt;co&gt;"},
          {"colDiploma", 2}},
@@ -146,6 +197,10 @@ private slots:
     void editsReachTheFileNotTheArchive();
     void emptyArchive_data();
     void emptyArchive();
+    void window_data();
+    void window();
+    void help_data();
+    void help();
 
 private:
     static void rows();
@@ -241,6 +296,65 @@ void TestExportWindows::emptyArchive()
     // No archive, or the empty one the window creates: nothing is written to it.
     QCOMPARE(QFileInfo(fx.path(t->file)).size(), 0);
     QCOMPARE(fx.readFile(QString::fromLatin1(a->exportFile)), headerOnly);
+}
+
+void TestExportWindows::window_data() { rows(); }
+
+void TestExportWindows::window()
+{
+    QFETCH(QString, type);
+    const Archive *a = archive(type);
+    QVERIFY(a);
+    Fixture fx;
+    bool ran = false;
+    runExport(fx, *a, [&](QWidget *w) {
+        ran = true;
+        QCOMPARE(w->objectName(), QString::fromLatin1(a->exporter.name));
+        QCOMPARE(w->windowTitle(), QString::fromLatin1(a->exporter.caption));
+        QCOMPARE(w->parentWidget(), WindowRegistry::create(QString::fromLatin1(a->window)));
+        QCOMPARE(w->findChild<QLabel *>("panInfo")->text(), QString("Esportazione archivio in Microsoft Excel."));
+        for (const char *c : {"cmdEsporta", "cmdGuida", "cmdEsci"})
+            QVERIFY2(w->findChild<QWidget *>(c), c);
+        QTableView *g = grid(w);
+        QCOMPARE(g->model()->columnCount(), a->exporter.columns);
+        QCOMPARE(g->verticalHeader()->defaultSectionSize(), 21);
+        QVERIFY(g->alternatingRowColors());
+        QCOMPARE(column(g, "colNum"), 0);
+        QCOMPARE(g->model()->headerData(0, Qt::Horizontal).toString(), QString("N."));
+        QCOMPARE(g->columnWidth(0), 60);
+        TestSupport::click(w->findChild<QWidget *>("cmdEsci"));
+        QVERIFY(!w->isVisible());
+    });
+    QVERIFY(ran);
+    QCOMPARE(fx.rec->modalWindows, QStringList({QString::fromLatin1(a->exporter.name)}));
+}
+
+void TestExportWindows::help_data() { rows(); }
+
+void TestExportWindows::help()
+{
+    QFETCH(QString, type);
+    const Archive *a = archive(type);
+    QVERIFY(a);
+    Fixture fx;
+    QString title, text;
+    runExport(fx, *a, [&](QWidget *w) {
+        fx.rec->modalScripts.enqueue([&](QWidget *viewer) {
+            title = viewer->findChild<QLabel *>("lblTitolo")->text();
+            text = viewer->findChild<QPlainTextEdit *>("txtGuida")->toPlainText();
+        });
+        TestSupport::click(w->findChild<QWidget *>("cmdGuida"));
+    });
+    QCOMPARE(fx.rec->modalWindows, QStringList({QString::fromLatin1(a->exporter.name), "frmGuida"}));
+    QCOMPARE(title, QString::fromLatin1(a->exporter.helpTitle));
+    const QStringList paragraphs = text.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+    QCOMPARE(paragraphs.size(), 3);
+    QVERIFY2(paragraphs.at(0).startsWith(QString::fromUtf8(a->exporter.helpStart)), qPrintable(paragraphs.at(0)));
+    QVERIFY2(paragraphs.at(1).startsWith("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare "
+                                         "clic sull'icona di Excel"),
+             qPrintable(paragraphs.at(1)));
+    QCOMPARE(paragraphs.at(2), QStringLiteral("A questo punto è sufficiente salvare il file sul proprio disco fisso "
+                                              "assegnandogli un nome qualsiasi."));
 }
 
 QTEST_MAIN(TestExportWindows)

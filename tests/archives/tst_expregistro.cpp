@@ -102,26 +102,21 @@ class TestExpRegistro : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void windowAndGrid();
+    void gridColumns();
     void gridContents();
     void fileIsByteExact();
     void noToTheFirstQuestion();
     void failedWrite();
-    void help();
 };
 
 void TestExpRegistro::initTestCase() { QVERIFY(eventsWindow()); }
 
-void TestExpRegistro::windowAndGrid()
+void TestExpRegistro::gridColumns()
 {
+    // The window, its number column and its help: the export windows' table.
     Fixture fx;
     runExport(fx, [&](QWidget *w) {
-        QCOMPARE(w->objectName(), QString("frmExpRegistro"));
-        QCOMPARE(w->windowTitle(), QString(" Esporta archivio eventi in Microsoft Excel"));
-        QCOMPARE(w->parentWidget(), eventsWindow());
-        QCOMPARE(w->findChild<QLabel *>("panInfo")->text(), QString("Esportazione archivio in Microsoft Excel."));
         QTableView *g = grid(w);
-        QCOMPARE(g->model()->columnCount(), 25);
         const QList<std::tuple<const char *, const char *, int>> columns = {
             {"colNum", "N.", 60}, {"colTitolo", "Nome evento", 250}, {"colMaterie", "Materie trattate", 300},
             {"colInizio", "Inizio", 250}, {"colFine", "Fine", 250},
@@ -138,10 +133,7 @@ void TestExpRegistro::windowAndGrid()
         }
         QCOMPARE(column(g, "colTitolo"), 1);
         QCOMPARE(column(g, "colCompleto"), 24);
-        TestSupport::click(w->findChild<QWidget *>("cmdEsci"));
-        QVERIFY(!w->isVisible());
     });
-    QCOMPARE(fx.rec->modalWindows, QStringList({"frmExpRegistro"}));
 }
 
 void TestExpRegistro::gridContents()
@@ -200,30 +192,6 @@ void TestExpRegistro::failedWrite()
     QCOMPARE(texts(fx), QStringList({kFirstQuestion, kFailure}));
     QCOMPARE(fx.rec->messages.last().kind, Platform::MsgKind::Plain);
     QVERIFY(fx.rec->opened.isEmpty());
-}
-
-void TestExpRegistro::help()
-{
-    Fixture fx;
-    QString title, text;
-    runExport(fx, [&](QWidget *w) {
-        fx.rec->modalScripts.enqueue([&](QWidget *viewer) {
-            title = viewer->findChild<QLabel *>("lblTitolo")->text();
-            text = viewer->findChild<QPlainTextEdit *>("txtGuida")->toPlainText();
-        });
-        TestSupport::click(w->findChild<QWidget *>("cmdGuida"));
-    });
-    QCOMPARE(fx.rec->modalWindows, QStringList({"frmExpRegistro", "frmGuida"}));
-    QCOMPARE(title, QString("Esportazione archivio eventi in Microsoft Excel."));
-    const QStringList paragraphs = text.split("\n\n");
-    QCOMPARE(paragraphs.size(), 3);
-    QVERIFY(paragraphs[0].startsWith("Il pulsante Esporta archivio consente di esportare le schede degli eventi "
-                                     "in un foglio di lavoro di Microsoft Excel"));
-    QVERIFY(paragraphs[1].startsWith("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare "
-                                     "clic sull'icona di Excel"));
-    QCOMPARE(paragraphs[2],
-             QStringLiteral("A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un "
-                            "nome qualsiasi."));
 }
 
 QTEST_MAIN(TestExpRegistro)
