@@ -2,6 +2,7 @@
 // Archivio_Documenti.pro: the required fields, the two dates, the digital copy, the boxed look
 // of the fields, duplicating, the Enter chains and the windows it opens.
 #include "DocumentsFixture.h"
+#include "RecordDrive.h"
 #include "archives/documents/Altri.h"
 #include "core/ArchiveFile.h"
 #include "dialogs/AllegaCartella.h"
@@ -73,56 +74,15 @@ QString pathOf(int length)
 
 }  // namespace
 
-class TestAltri : public QObject {
+class TestAltri : public QObject, RecordDrive<QWidget> {
     Q_OBJECT
 
-    std::unique_ptr<Fixture> fx;
-    RecordWindow *w = nullptr;
-    QWidget *menu = nullptr;
-
-    template <typename T = QWidget>
-    T *get(const char *name) { return TestSupport::child<T>(w, name); }
-    QLineEdit *edit(const char *name) { return get<QLineEdit>(name); }
-    QLineEdit *edit(const QString &name) { return w->findChild<QLineEdit *>(name); }
-    QString text(const char *name) { return FieldRules::textOf(get(name)); }
-    QString pos() { return get<QLabel>("lblPosizione")->text(); }
-    void click(const char *name) { TestSupport::click(get<QWidget>(name)); }
-    QString focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-    QList<Platform::Recorder::Message> &messages() { return fx->rec->messages; }
     QByteArray file() { return documentsFile(*fx); }
-    void type(const char *field, const QString &t)
-    {
-        QWidget *f = get(field);
-        f->setFocus();
-        TestSupport::typeInto(f, t);
-    }
     // Makes the archive a folder: it can no longer be opened as a file.
     void breakArchive()
     {
         QFile::remove(fx->path("Archivio_Documenti.pro"));
         QVERIFY(QDir(fx->dir.path()).mkdir("Archivio_Documenti.pro"));
-    }
-    void hover(QWidget *c) { TestSupport::hover(c); }
-    // Presses `key` in a date field; returns the picker's tag when the picker opened, picking
-    // `pick` in it (an invalid date cancels).
-    QString pressInDate(QLineEdit *field, int key, const QDate &pick = QDate())
-    {
-        QString tag;
-        fx->rec->modalScripts.enqueue([&](QWidget *dlg) {
-            auto *picker = qobject_cast<TfrmCalendario *>(dlg);
-            QVERIFY(picker);
-            tag = picker->lblMemory->text();
-            if (pick.isValid()) {
-                picker->calAppuntamenti->setSelectedDate(pick);
-                TestSupport::click(picker->btnImportaData);
-            } else {
-                TestSupport::click(picker->btnAnnulla);
-            }
-        });
-        QTest::keyClick(field, Qt::Key(key));
-        if (!fx->rec->modalScripts.isEmpty())
-            fx->rec->modalScripts.clear();  // the picker did not open
-        return tag;
     }
     // Chooses `path` with "Sfoglia..." (an empty path cancels).
     void browse(const QString &path)
@@ -130,11 +90,6 @@ class TestAltri : public QObject {
         fx->rec->fileAnswers.enqueue(path);
         click("btnSfoglia");
     }
-    // The colour painted at a point of a field, as the user sees it.
-    static QColor colourAt(QWidget *f, const QPoint &p) { return f->grab().toImage().pixelColor(p); }
-    // Inside the box, clear of the text and of the cursor; and on its border.
-    static QColor inside(QWidget *f) { return colourAt(f, QPoint(f->width() - 3, f->height() / 2)); }
-    static QColor border(QWidget *f) { return colourAt(f, QPoint(0, f->height() / 2)); }
 
 private slots:
     void initTestCase();
@@ -167,28 +122,17 @@ private slots:
 
 void TestAltri::initTestCase()
 {
-    menu = WindowRegistry::create("TfrmAvvio");
-    QVERIFY(menu);
-    w = qobject_cast<RecordWindow *>(WindowRegistry::create("TfrmAltri"));
-    QVERIFY(w);
-    QCOMPARE(w, WindowRegistry::find("frmAltri"));
-    QCOMPARE(w->objectName(), QString("frmAltri"));
-    QCOMPARE(get<QLabel>("panInfo")->text(), QString("Pronto per archiviare una nuova scheda..."));
+    open(WindowRegistry::create("TfrmAltri"), "frmAltri");
 }
 
 void TestAltri::init()
 {
-    fx = std::make_unique<Fixture>();
-    menu->hide();
-    w->show();
-    QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    showFresh();
 }
 
 void TestAltri::cleanup()
 {
-    w->hide();
-    fx.reset();
+    hideAndClear();
 }
 
 void TestAltri::creation()
