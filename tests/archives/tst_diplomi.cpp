@@ -2,6 +2,7 @@
 // the required fields, the date, the candidate picked from the contacts, the tax-code field and
 // its check button, the digital copy and the boxed look, duplicating and the windows it opens.
 #include "DiplomasFixture.h"
+#include "RecordDrive.h"
 #include "archives/diplomas/Diplomi.h"
 #include "dialogs/Calendario.h"
 #include "platform/WindowRegistry.h"
@@ -56,55 +57,12 @@ const QStringList kCardEdits = {
 
 }  // namespace
 
-class TestDiplomi : public QObject {
+class TestDiplomi : public QObject, RecordDrive<QWidget> {
     Q_OBJECT
 
-    std::unique_ptr<Fixture> fx;
-    RecordWindow *w = nullptr;
-    QWidget *menu = nullptr;
-
-    template <typename T = QWidget>
-    T *get(const char *name) { return TestSupport::child<T>(w, name); }
-    QLineEdit *edit(const char *name) { return get<QLineEdit>(name); }
-    QLineEdit *edit(const QString &name) { return w->findChild<QLineEdit *>(name); }
-    QString text(const char *name) { return FieldRules::textOf(get(name)); }
-    QString pos() { return get<QLabel>("lblPosizione")->text(); }
-    void click(const char *name) { TestSupport::click(get<QWidget>(name)); }
-    QString focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-    QList<Platform::Recorder::Message> &messages() { return fx->rec->messages; }
     QByteArray file() { return diplomasFile(*fx); }
-    void type(const char *field, const QString &t)
-    {
-        QWidget *f = get(field);
-        f->setFocus();
-        TestSupport::typeInto(f, t);
-    }
-    void hover(QWidget *c) { TestSupport::hover(c); }
-    // Presses `key` in the date; returns the picker's tag when it opened, picking `pick` in it
-    // (an invalid date cancels).
-    QString pressInDate(int key, const QDate &pick = QDate())
-    {
-        QString tag;
-        fx->rec->modalScripts.enqueue([&](QWidget *dlg) {
-            auto *picker = qobject_cast<TfrmCalendario *>(dlg);
-            QVERIFY(picker);
-            tag = picker->lblMemory->text();
-            if (pick.isValid()) {
-                picker->calAppuntamenti->setSelectedDate(pick);
-                TestSupport::click(picker->btnImportaData);
-            } else {
-                TestSupport::click(picker->btnAnnulla);
-            }
-        });
-        QTest::keyClick(edit("txtData"), Qt::Key(key));
-        if (!fx->rec->modalScripts.isEmpty())
-            fx->rec->modalScripts.clear();
-        return tag;
-    }
-    static QColor inside(QWidget *f)
-    {
-        return f->grab().toImage().pixelColor(QPoint(f->width() - 3, f->height() / 2));
-    }
+    // Presses `key` in the date field.
+    QString pressInDate(int key, const QDate &pick = QDate()) { return RecordDrive::pressInDate(edit("txtData"), key, pick); }
 
 private slots:
     void initTestCase();
@@ -132,27 +90,17 @@ private slots:
 
 void TestDiplomi::initTestCase()
 {
-    menu = WindowRegistry::create("TfrmAvvio");
-    QVERIFY(menu);
-    w = qobject_cast<RecordWindow *>(WindowRegistry::create("TfrmDiplomi"));
-    QVERIFY(w);
-    QCOMPARE(w, WindowRegistry::find("frmDiplomi"));
-    QCOMPARE(get<QLabel>("panInfo")->text(), QString("Pronto per archiviare una nuova scheda..."));
+    open(WindowRegistry::create("TfrmDiplomi"), "frmDiplomi");
 }
 
 void TestDiplomi::init()
 {
-    fx = std::make_unique<Fixture>();
-    menu->hide();
-    w->show();
-    QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    showFresh();
 }
 
 void TestDiplomi::cleanup()
 {
-    w->hide();
-    fx.reset();
+    hideAndClear();
 }
 
 void TestDiplomi::creation()
