@@ -1,4 +1,5 @@
 // The contacts record window driven as a user would, checked against the bytes of Contatti.pro.
+#include "RecordDrive.h"
 #include "archives/contacts/Clienti.h"
 #include "archives/contacts/ContattoCard.h"
 #include "core/ArchiveFile.h"
@@ -60,31 +61,11 @@ QString stored(const QByteArray &file, int p, const QString &field)
 
 }  // namespace
 
-class TestClienti : public QObject {
+class TestClienti : public QObject, RecordDrive<ClickImage> {
     Q_OBJECT
 
-    std::unique_ptr<Fixture> fx;
-    RecordWindow *w = nullptr;
-    QWidget *menu = nullptr;
-
-    template <typename T = QWidget>
-    T *get(const char *name) { return TestSupport::child<T>(w, name); }
-    QLineEdit *edit(const char *name) { return get<QLineEdit>(name); }
-    QString text(const char *name) { return FieldRules::textOf(get(name)); }
-    QString pos() { return get<QLabel>("lblPosizione")->text(); }
-    void click(const char *name) { TestSupport::click(get<ClickImage>(name)); }
-    QString focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-    void type(const char *field, const QString &t)
-    {
-        QWidget *f = get(field);
-        f->setFocus();
-        TestSupport::typeInto(f, t);
-    }
     void writeCards(const QList<QByteArray> &cards) { fx->writeFile("Contatti.pro", cards.isEmpty() ? QByteArray() : cards.join()); }
     QByteArray file() { return fx->readFile("Contatti.pro"); }
-    QList<Platform::Recorder::Message> &messages() { return fx->rec->messages; }
-    // A pointer move over a component, as the window system delivers it.
-    void hover(QWidget *c) { TestSupport::hover(c); }
     // Shows a card at `position` (0: a new card typed as "Typed") with the archive holding `cards`
     // cards named "Card 1", "Card 2"... at that moment (0 with no file at all).
     void startAt(int position, int cards);
@@ -121,29 +102,18 @@ void TestClienti::initTestCase()
 {
     // The start menu, or a stand-in while the shell has none.
     TestSupport::standInStartMenu();
-    menu = WindowRegistry::create("TfrmAvvio");
-    QVERIFY(menu);
-    w = qobject_cast<RecordWindow *>(WindowRegistry::create("TfrmClienti"));
-    QVERIFY(w);
-    QCOMPARE(w, WindowRegistry::find("frmClienti"));
-    QCOMPARE(w->objectName(), QString("frmClienti"));
-    // The strip's initial text, before anything has touched it.
-    QCOMPARE(get<QLabel>("panInfo")->text(), QString("Pronto per archiviare una nuova scheda..."));
+    // The strip shows its initial text, before anything has touched it.
+    open(WindowRegistry::create("TfrmClienti"), "frmClienti");
 }
 
 void TestClienti::init()
 {
-    fx = std::make_unique<Fixture>();
-    menu->hide();
-    w->show();
-    QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    showFresh();
 }
 
 void TestClienti::cleanup()
 {
-    w->hide();
-    fx.reset();
+    hideAndClear();
 }
 
 void TestClienti::creation()
