@@ -1,5 +1,6 @@
 // The DVD record window driven as a user would, checked against the bytes of DVD.pro.
 #include "DVDFixture.h"
+#include "RecordDrive.h"
 #include "archives/dvd/DVD.h"
 #include "core/Languages.h"
 #include "dialogs/AllegaCartella.h"
@@ -71,50 +72,16 @@ const QStringList kChain = {
 
 }  // namespace
 
-class TestDVD : public QObject {
+class TestDVD : public QObject, RecordDrive<ClickImage> {
     Q_OBJECT
 
-    std::unique_ptr<Fixture> fx;
-    RecordWindow *w = nullptr;
-    QWidget *menu = nullptr;
-
-    template <typename T = QWidget>
-    T *get(const char *name) { return TestSupport::child<T>(w, name); }
-    QString text(const char *name) { return FieldRules::textOf(get(name)); }
-    QString pos() { return get<QLabel>("lblPosizione")->text(); }
-    void click(const char *name) { TestSupport::click(get<ClickImage>(name)); }
-    QString focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-    void type(const char *field, const QString &t)
-    {
-        QWidget *f = get(field);
-        f->setFocus();
-        TestSupport::typeInto(f, t);
-    }
     QByteArray file() { return fx->readFile("DVD.pro"); }
-    QList<Platform::Recorder::Message> &messages() { return fx->rec->messages; }
-    void hover(QWidget *c) { TestSupport::hover(c); }
-    // Presses `key` in the loan date; when the date picker opens, records its tag and owner and
-    // picks `pick` in it (an invalid date cancels). Returns the tag, empty when nothing opened.
+    // Presses `key` in the loan date, given the focus first.
     QString pressInLoanDate(int key, const QDate &pick = QDate())
     {
-        QString tag;
-        fx->rec->modalScripts.enqueue([&](QWidget *d) {
-            auto *picker = qobject_cast<TfrmCalendario *>(d);
-            QVERIFY(picker);
-            QCOMPARE(picker->parentWidget(), w);
-            tag = picker->lblMemory->text();
-            if (pick.isValid()) {
-                picker->calAppuntamenti->setSelectedDate(pick);
-                TestSupport::click(picker->btnImportaData);
-            } else {
-                TestSupport::click(picker->btnAnnulla);
-            }
-        });
         QWidget *field = get("txtScadenza");
         field->setFocus();
-        QTest::keyClick(field, Qt::Key(key));
-        fx->rec->modalScripts.clear();  // the picker did not open
-        return tag;
+        return pressInDate(field, key, pick);
     }
 
 private slots:
@@ -148,29 +115,18 @@ private slots:
 void TestDVD::initTestCase()
 {
     TestSupport::standInStartMenu();
-    menu = WindowRegistry::create("TfrmAvvio");
-    QVERIFY(menu);
-    w = qobject_cast<RecordWindow *>(dvdWindow());
-    QVERIFY(w);
-    QCOMPARE(w, WindowRegistry::find("frmDVD"));
-    QCOMPARE(w->objectName(), QString("frmDVD"));
+    open(dvdWindow(), "frmDVD");
     QVERIFY(qobject_cast<TfrmDVD *>(w));
-    QCOMPARE(get<QLabel>("panInfo")->text(), QString("Pronto per archiviare una nuova scheda..."));
 }
 
 void TestDVD::init()
 {
-    fx = std::make_unique<Fixture>();
-    menu->hide();
-    w->show();
-    QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    showFresh();
 }
 
 void TestDVD::cleanup()
 {
-    w->hide();
-    fx.reset();
+    hideAndClear();
 }
 
 void TestDVD::creation()
