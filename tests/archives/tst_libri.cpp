@@ -1,5 +1,6 @@
 // The books record window driven as a user would, from the start menu on, checked against the
 // bytes of Libri.pro and against what the user saw.
+#include "RecordDrive.h"
 #include "archives/books/Libri.h"
 #include "archives/books/LibroCard.h"
 #include "core/Languages.h"
@@ -88,30 +89,10 @@ public:
 
 }  // namespace
 
-class TestLibri : public QObject {
+class TestLibri : public QObject, RecordDrive<ClickImage> {
     Q_OBJECT
 
-    std::unique_ptr<Fixture> fx;
-    RecordWindow *w = nullptr;
-    QWidget *menu = nullptr;
-
-    template <typename T = QWidget>
-    T *get(const char *name) { return TestSupport::child<T>(w, name); }
-    template <typename T = QWidget>
-    T *get(const QString &name) { return TestSupport::child<T>(w, qPrintable(name)); }
-    QString text(const char *name) { return FieldRules::textOf(get(name)); }
-    QString pos() { return get<QLabel>("lblPosizione")->text(); }
-    void click(const char *name) { TestSupport::click(get<ClickImage>(name)); }
-    QString focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-    void type(const char *field, const QString &t)
-    {
-        QWidget *f = get(field);
-        f->setFocus();
-        TestSupport::typeInto(f, t);
-    }
     QByteArray file() { return fx->readFile("Libri.pro"); }
-    QList<Platform::Recorder::Message> &messages() { return fx->rec->messages; }
-    void hover(QWidget *c) { TestSupport::hover(c); }
     // Types the three required fields.
     void typeRequired()
     {
@@ -153,27 +134,17 @@ private slots:
 
 void TestLibri::initTestCase()
 {
-    menu = WindowRegistry::create("TfrmAvvio");
-    QVERIFY(menu);
-    w = qobject_cast<RecordWindow *>(WindowRegistry::create("TfrmLibri"));
-    QVERIFY(w);
-    QCOMPARE(w, WindowRegistry::find("frmLibri"));
-    QCOMPARE(get<QLabel>("panInfo")->text(), QString("Pronto per archiviare una nuova scheda..."));
+    open(WindowRegistry::create("TfrmLibri"), "frmLibri");
 }
 
 void TestLibri::init()
 {
-    fx = std::make_unique<Fixture>();
-    menu->hide();
-    w->show();
-    QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    showFresh();
 }
 
 void TestLibri::cleanup()
 {
-    w->hide();
-    fx.reset();
+    hideAndClear();
 }
 
 void TestLibri::startMenuOpensTheWindow()
@@ -453,16 +424,9 @@ void TestLibri::duplicateNeedsSavedCard()
 
 void TestLibri::pickLoanDate(const QDate &date, int key)
 {
-    fx->rec->modalScripts.enqueue([date](QWidget *dlg) {
-        auto *picker = qobject_cast<TfrmCalendario *>(dlg);
-        QVERIFY(picker);
-        QCOMPARE(picker->lblMemory->text(), QString("libri_scadenza"));
-        picker->calAppuntamenti->setSelectedDate(date);
-        TestSupport::click(picker->btnImportaData);
-    });
     auto *field = get<QLineEdit>("txtScadenza");
     field->setFocus();
-    QTest::keyClick(field, Qt::Key(key));
+    QCOMPARE(pressInDate(field, key, date), QString("libri_scadenza"));
 }
 
 void TestLibri::loanDateByPickerAndToday()
