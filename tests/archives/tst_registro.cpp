@@ -1,5 +1,6 @@
 // The events record window driven as a user would, checked against the bytes of Eventi.pro.
 #include "EventsFixture.h"
+#include "RecordDrive.h"
 #include "archives/contacts/ContattoCard.h"
 #include "archives/events/Registro.h"
 #include "core/ArchiveTexts.h"
@@ -76,32 +77,14 @@ Card fullEvent()
 
 }  // namespace
 
-class TestRegistro : public QObject {
+class TestRegistro : public QObject, RecordDrive<ClickImage> {
     Q_OBJECT
 
-    std::unique_ptr<Fixture> fx;
-    RecordWindow *w = nullptr;
-    QWidget *menu = nullptr;
-
-    template <typename T = QWidget>
-    T *get(const char *name) { return TestSupport::child<T>(w, name); }
-    QLineEdit *edit(const char *name) { return get<QLineEdit>(name); }
-    QString text(const char *name) { return FieldRules::textOf(get(name)); }
-    QString pos() { return get<QLabel>("lblPosizione")->text(); }
-    void click(const char *name) { TestSupport::click(get<ClickImage>(name)); }
     // The field that has the window's focus (also while a modal window just closed has left no
     // window active).
     QString focused() { return w->focusWidget() ? w->focusWidget()->objectName() : QString(); }
-    void type(const char *field, const QString &t)
-    {
-        QWidget *f = get(field);
-        f->setFocus();
-        TestSupport::typeInto(f, t);
-    }
     QByteArray file() { return fx->readFile("Eventi.pro"); }
-    QList<Platform::Recorder::Message> &messages() { return fx->rec->messages; }
     void load(const Card &card, int position) { w->showCard(card.view(), position); }
-    void hover(QWidget *c) { TestSupport::hover(c); }
     // Fills the fields that saving requires, the dates with the today buttons.
     void fillRequired(const QString &title)
     {
@@ -144,28 +127,17 @@ private slots:
 
 void TestRegistro::initTestCase()
 {
-    menu = WindowRegistry::create("TfrmAvvio");
-    QVERIFY(menu);
-    w = qobject_cast<RecordWindow *>(eventsWindow());
-    QVERIFY(w);
-    QCOMPARE(w, WindowRegistry::find("frmRegistro"));
-    QCOMPARE(w->objectName(), QString("frmRegistro"));
-    QCOMPARE(get<QLabel>("panInfo")->text(), QString("Pronto per archiviare una nuova scheda..."));
+    open(eventsWindow(), "frmRegistro");
 }
 
 void TestRegistro::init()
 {
-    fx = std::make_unique<Fixture>();
-    menu->hide();
-    w->show();
-    QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    showFresh();
 }
 
 void TestRegistro::cleanup()
 {
-    w->hide();
-    fx.reset();
+    hideAndClear();
 }
 
 void TestRegistro::creation()
