@@ -1,7 +1,8 @@
 #pragma once
 // Driving a record window's secondary windows as the user does: opening one from a command of the
-// record window, a search with typed criteria, the listed lines' names, and the lines of a printed
-// card read back from its PDF.
+// record window, a search with typed criteria, the listed lines' names and codes, and the lines of
+// a printed card read back from its PDF.
+#include "core/TextRules.h"
 #include "support/ArchiveFixture.h"
 #include "support/TestSupport.h"
 
@@ -40,6 +41,15 @@ inline QStringList names(QListView *v)
     QStringList r;
     for (const QString &l : ArchiveFixture::lines(v))
         r.append(l.left(40).trimmed());
+    return r;
+}
+
+// The codes at the head of the listed lines ("Cod. " then the code padded to 24).
+inline QStringList codes(QListView *v)
+{
+    QStringList r;
+    for (const QString &l : ArchiveFixture::lines(v))
+        r.append(Text::trimCodes(l.mid(5, 24)));
     return r;
 }
 

@@ -1,6 +1,7 @@
 // The DVD search and the DVD availability search, opened from the DVD window and driven as the
 // user drives them.
 #include "DVDFixture.h"
+#include "SecondaryDrive.h"
 #include "core/TextRules.h"
 #include "widgets/ClickImage.h"
 #include "widgets/FieldRules.h"
@@ -19,7 +20,9 @@ using TestSupport::Fixture;
 
 namespace {
 
-using Typed = QList<QPair<QString, QString>>;
+using SecondaryDrive::codes;
+using SecondaryDrive::search;
+using SecondaryDrive::Typed;
 
 enum class Which { Tutti, Disponibili };
 
@@ -29,23 +32,6 @@ void openSearch(Fixture &fx, Which which, std::function<void(QWidget *)> script)
 {
     fx.rec->modalScripts.enqueue(std::move(script));
     TestSupport::click(dvdWindow()->findChild<ClickImage *>(which == Which::Tutti ? "cmdTrova" : "cmdDisponibili"));
-}
-
-// Types the criteria and clicks "Cerca".
-void search(QWidget *w, const Typed &typed)
-{
-    for (const auto &t : typed)
-        TestSupport::typeInto(w->findChild<QLineEdit *>(t.first), t.second);
-    TestSupport::click(w->findChild<QPushButton *>("btnCerca"));
-}
-
-// The codes at the head of the listed lines ("Cod. " then the code padded to 24).
-QStringList codes(QListView *v)
-{
-    QStringList r;
-    for (const QString &l : lines(v))
-        r.append(Text::trimCodes(l.mid(5, 24)));
-    return r;
 }
 
 // Cards of every loan and void state, by code.

@@ -1,6 +1,7 @@
 // The books search and the availability search, opened from the books window and driven as the
 // user drives them.
 #include "BooksFixture.h"
+#include "SecondaryDrive.h"
 #include "archives/books/TrovaDisponibili.h"
 #include "archives/books/TrovaLibri.h"
 #include "core/TextRules.h"
@@ -20,7 +21,9 @@ using TestSupport::Fixture;
 
 namespace {
 
-using Typed = QList<QPair<QString, QString>>;
+using SecondaryDrive::codes;
+using SecondaryDrive::search;
+using SecondaryDrive::Typed;
 
 enum class Which { Libri, Disponibili };
 
@@ -32,23 +35,6 @@ void openSearch(Fixture &fx, Which which, std::function<void(QWidget *)> script)
 {
     fx.rec->modalScripts.enqueue(std::move(script));
     TestSupport::click(libri()->findChild<QWidget *>(which == Which::Libri ? "cmdTrova" : "cmdDisponibili"));
-}
-
-// Types the criteria and clicks "Cerca".
-void search(QWidget *w, const Typed &typed)
-{
-    for (const auto &t : typed)
-        TestSupport::typeInto(w->findChild<QLineEdit *>(t.first), t.second);
-    TestSupport::click(w->findChild<QPushButton *>("btnCerca"));
-}
-
-// The codes at the head of the listed lines ("Cod. " then the code padded to 24).
-QStringList codes(QListView *v)
-{
-    QStringList r;
-    for (const QString &l : lines(v))
-        r.append(Text::trimCodes(l.mid(5, 24)));
-    return r;
 }
 
 // Cards of every loan and void state, by code.
