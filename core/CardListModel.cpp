@@ -142,43 +142,101 @@ void joinAll(std::vector<std::thread> &workers)
     workers.clear();
 }
 
-// The lines in list order, from keys sorted in consecutive runs (bounds[i]..bounds[i + 1]): the
-// runs are merged two by two, those of one round at once on threads of their own, and the last
-// two straight into the rows.
-std::vector<Row> mergeRuns(const char *text, const std::vector<Row> &rows, SortKey *keys, std::vector<size_t> bounds)
-{
-    const KeyLess less{text, rows.data()};
-    while (bounds.size() > 3) {
-        std::vector<std::thread> workers;
-        std::vector<size_t> merged;
-        for (size_t i = 0; i + 1 < bounds.size(); i += 2) {
-            merged.push_back(bounds[i]);
-            if (i + 2 < bounds.size()) {
-                const size_t a = bounds[i], m = bounds[i + 1], b = bounds[i + 2];
-                onThread(workers, [=] { std::inplace_merge(keys + a, keys + m, keys + b, less); });
-            }
-        }
-        merged.push_back(bounds.back());
-        joinAll(workers);
-        bounds = std::move(merged);
-    }
-    std::vector<Row> sorted;
-    sorted.reserve(rows.size());
-    const SortKey *a = keys + bounds.front();
-    const SortKey *aEnd = keys + (bounds.size() == 3 ? bounds[1] : bounds.back());
-    const SortKey *b = aEnd;
-    const SortKey *bEnd = keys + bounds.back();
-    while (a != aEnd && b != bEnd)
-        sorted.push_back(rows[size_t((less(*b, *a) ? b++ : a++)->row)]);
-    for (; a != aEnd; ++a)
-        sorted.push_back(rows[size_t(a->row)]);
-    for (; b != bEnd; ++b)
-        sorted.push_back(rows[size_t(b->row)]);
-    return sorted;
-}
-
 // A list of 20,000 lines or more is keyed and sorted in parts at once.
 constexpr size_t kParallelFrom = 20000;
+
+// Where a merge stands in one sorted run.
+struct Cursor {
+    const SortKey *at;
+    const SortKey *end;
+};
+
+// Merges the runs of `cursors` (none empty) into `out`, the rows of the keys in list order: the
+// cursors are kept as a heap with the one whose key comes first on top.
+void mergeInto(const KeyLess &less, const Row *rows, std::vector<Cursor> cursors, Row *out)
+{
+    const auto after = [&](const Cursor &x, const Cursor &y) { return less(*y.at, *x.at); };
+    std::make_heap(cursors.begin(), cursors.end(), after);
+    while (!cursors.empty()) {
+        Cursor &top = cursors.front();
+        *out++ = rows[size_t(top.at->row)];
+        if (++top.at == top.end) {
+            std::pop_heap(cursors.begin(), cursors.end(), after);
+            cursors.pop_back();
+            continue;
+        }
+        // The top moved on: it sinks to its place.
+        const Cursor moved = top;
+        const size_t m = cursors.size();
+        size_t i = 0;
+        for (;;) {
+            const size_t l = 2 * i + 1;
+            if (l >= m)
+                break;
+            const size_t r = l + 1;
+            const size_t s = r < m && less(*cursors[r].at, *cursors[l].at) ? r : l;
+            if (!less(*cursors[s].at, *moved.at))
+                break;
+            cursors[i] = cursors[s];
+            i = s;
+        }
+        cursors[i] = moved;
+    }
+}
+
+// The lines in list order, from keys sorted in consecutive runs (bounds[i]..bounds[i + 1]). A
+// long list is cut into parts by keys sampled from every run, each part being the keys of every
+// run from one cut key up to the next; the parts are merged at once, one thread each, each
+// straight into its own stretch of the rows. The order being total, the result is that of one
+// merge.
+std::vector<Row> mergeRuns(const char *text, const std::vector<Row> &rows, SortKey *keys, const std::vector<size_t> &bounds)
+{
+    const KeyLess less{text, rows.data()};
+    const size_t runs = bounds.size() - 1;
+    const size_t n = bounds.back() - bounds.front();
+    std::vector<Row> sorted(n);
+    const size_t parts = n < kParallelFrom || runs < 2 ? 1 : qBound<size_t>(1, std::thread::hardware_concurrency(), 8);
+    // cuts[p * runs + i]: where part p starts in run i.
+    std::vector<size_t> cuts((parts + 1) * runs);
+    for (size_t i = 0; i < runs; ++i) {
+        cuts[i] = bounds[i];
+        cuts[parts * runs + i] = bounds[i + 1];
+    }
+    if (parts > 1) {
+        std::vector<SortKey> samples;
+        for (size_t i = 0; i < runs; ++i) {
+            const size_t step = qMax<size_t>(1, (bounds[i + 1] - bounds[i]) / (parts * 16));
+            for (size_t j = bounds[i]; j < bounds[i + 1]; j += step)
+                samples.push_back(keys[j]);
+        }
+        std::sort(samples.begin(), samples.end(), less);
+        for (size_t p = 1; p < parts; ++p) {
+            const SortKey &cut = samples[samples.size() * p / parts];
+            for (size_t i = 0; i < runs; ++i)
+                cuts[p * runs + i] = size_t(std::lower_bound(keys + bounds[i], keys + bounds[i + 1], cut, less) - keys);
+        }
+    }
+    std::vector<std::thread> workers;
+    size_t at = 0;
+    for (size_t p = 0; p < parts; ++p) {
+        std::vector<Cursor> cursors;
+        size_t length = 0;
+        for (size_t i = 0; i < runs; ++i) {
+            const size_t from = cuts[p * runs + i], to = cuts[(p + 1) * runs + i];
+            if (from < to)
+                cursors.push_back({keys + from, keys + to});
+            length += to - from;
+        }
+        Row *out = sorted.data() + at;
+        at += length;
+        if (p + 1 < parts)
+            onThread(workers, [&less, &rows, cursors = std::move(cursors), out] { mergeInto(less, rows.data(), cursors, out); });
+        else
+            mergeInto(less, rows.data(), std::move(cursors), out);
+    }
+    joinAll(workers);
+    return sorted;
+}
 
 }  // namespace
 
