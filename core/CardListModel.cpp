@@ -329,10 +329,20 @@ void CardListModel::Lines::handOver()
     const size_t from = r.bounds.back(), to = m_rows.size();
     if (to - from < r.runLength)
         return;
-    r.bounds.push_back(to);
     const char *text = m_text.constData();
     const Row *rows = m_rows.data();
     SortKey *keys = r.keys.get();
+    if (to == r.capacity) {
+        // No line can follow: the last run is sorted in four at once, to be merged as soon as
+        // possible.
+        for (size_t i = 1; i <= 4; ++i) {
+            const size_t a = from + (to - from) * (i - 1) / 4, b = from + (to - from) * i / 4;
+            r.bounds.push_back(b);
+            onThread(r.workers, [=] { keyAndSort(text, rows, keys, a, b); });
+        }
+        return;
+    }
+    r.bounds.push_back(to);
     onThread(r.workers, [=] { keyAndSort(text, rows, keys, from, to); });
 }
 
@@ -368,13 +378,19 @@ void CardListModel::setLines(Lines lines)
     std::vector<size_t> bounds;
     std::vector<std::thread> workers;
     if (runs && runs->active && runs->bounds.size() > 1) {
-        // The runs handed over while collecting, and the rest as the last run, sorted here.
+        // The runs handed over while collecting, and the rest as the last runs, sorted here.
         keys = runs->keys.get();
         bounds = runs->bounds;
-        if (bounds.back() < n) {
-            keyAndSort(text, rows.data(), keys, bounds.back(), n);
-            bounds.push_back(n);
-        }
+        // The last lines are cut into up to four runs, sorted at once.
+        const size_t from = bounds.back();
+        const size_t pieces = qBound<size_t>(1, (n - from) / (kParallelFrom / 8), 4);
+        for (size_t i = 1; i <= pieces && from < n; ++i)
+            bounds.push_back(from + (n - from) * i / pieces);
+        for (size_t i = bounds.size() - pieces; from < n && i + 1 < bounds.size(); ++i)
+            onThread(workers, [=, &rows] { keyAndSort(text, rows.data(), keys, bounds[i - 1], bounds[i]); });
+        if (from < n)
+            keyAndSort(text, rows.data(), keys, bounds[bounds.size() - 2], n);
+        joinAll(workers);
         joinAll(runs->workers);
     } else {
         runs.reset();
