@@ -9,6 +9,9 @@
 #include <system_error>
 #include <thread>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 // The weight of each Windows-1252 byte in the list order: its character's code, with a-z folded
@@ -142,6 +145,22 @@ void joinAll(std::vector<std::thread> &workers)
     workers.clear();
 }
 
+// Makes the pages of `bytes` at `at` ready to be written, without changing what they hold, so
+// that a thread writing into them later does not stop at each new page.
+void populate(char *at, qsizetype bytes)
+{
+#ifdef MADV_POPULATE_WRITE
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr from = (quintptr(at) + page - 1) & ~(page - 1);
+    const quintptr to = (quintptr(at) + quintptr(bytes)) & ~(page - 1);
+    if (to > from)
+        ::madvise(reinterpret_cast<void *>(from), to - from, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(at);
+    Q_UNUSED(bytes);
+#endif
+}
+
 // A list of 20,000 lines or more is keyed and sorted in parts at once.
 constexpr size_t kParallelFrom = 20000;
 
@@ -269,6 +288,11 @@ CardListModel::Lines CardListModel::collect(qsizetype lines, qsizetype lineBytes
         // the last line comes.
         runs->runLength = qMax<size_t>(kParallelFrom / 2, size_t(lines) / 8);
         l.m_line.reserve(lineBytes);
+        // The block's pages are made ready on a thread of their own while the first lines are
+        // written.
+        char *block = l.m_text.data();
+        const qsizetype room = l.m_text.capacity();
+        onThread(runs->workers, [block, room] { populate(block, room); });
         l.m_runs = std::move(runs);
         l.m_sorting = true;
     }
