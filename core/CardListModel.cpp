@@ -9,6 +9,9 @@
 #include <system_error>
 #include <thread>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 // The weight of each Windows-1252 byte in the list order: its character's code, with a-z folded
@@ -142,43 +145,117 @@ void joinAll(std::vector<std::thread> &workers)
     workers.clear();
 }
 
-// The lines in list order, from keys sorted in consecutive runs (bounds[i]..bounds[i + 1]): the
-// runs are merged two by two, those of one round at once on threads of their own, and the last
-// two straight into the rows.
-std::vector<Row> mergeRuns(const char *text, const std::vector<Row> &rows, SortKey *keys, std::vector<size_t> bounds)
+// Makes the pages of `bytes` at `at` ready to be written, without changing what they hold, so
+// that a thread writing into them later does not stop at each new page.
+void populate(char *at, qsizetype bytes)
 {
-    const KeyLess less{text, rows.data()};
-    while (bounds.size() > 3) {
-        std::vector<std::thread> workers;
-        std::vector<size_t> merged;
-        for (size_t i = 0; i + 1 < bounds.size(); i += 2) {
-            merged.push_back(bounds[i]);
-            if (i + 2 < bounds.size()) {
-                const size_t a = bounds[i], m = bounds[i + 1], b = bounds[i + 2];
-                onThread(workers, [=] { std::inplace_merge(keys + a, keys + m, keys + b, less); });
-            }
-        }
-        merged.push_back(bounds.back());
-        joinAll(workers);
-        bounds = std::move(merged);
-    }
-    std::vector<Row> sorted;
-    sorted.reserve(rows.size());
-    const SortKey *a = keys + bounds.front();
-    const SortKey *aEnd = keys + (bounds.size() == 3 ? bounds[1] : bounds.back());
-    const SortKey *b = aEnd;
-    const SortKey *bEnd = keys + bounds.back();
-    while (a != aEnd && b != bEnd)
-        sorted.push_back(rows[size_t((less(*b, *a) ? b++ : a++)->row)]);
-    for (; a != aEnd; ++a)
-        sorted.push_back(rows[size_t(a->row)]);
-    for (; b != bEnd; ++b)
-        sorted.push_back(rows[size_t(b->row)]);
-    return sorted;
+#ifdef MADV_POPULATE_WRITE
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr from = (quintptr(at) + page - 1) & ~(page - 1);
+    const quintptr to = (quintptr(at) + quintptr(bytes)) & ~(page - 1);
+    if (to > from)
+        ::madvise(reinterpret_cast<void *>(from), to - from, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(at);
+    Q_UNUSED(bytes);
+#endif
 }
 
 // A list of 20,000 lines or more is keyed and sorted in parts at once.
 constexpr size_t kParallelFrom = 20000;
+
+// Where a merge stands in one sorted run.
+struct Cursor {
+    const SortKey *at;
+    const SortKey *end;
+};
+
+// Merges the runs of `cursors` (none empty) into `out`, the rows of the keys in list order: the
+// cursors are kept as a heap with the one whose key comes first on top.
+void mergeInto(const KeyLess &less, const Row *rows, std::vector<Cursor> cursors, Row *out)
+{
+    const auto after = [&](const Cursor &x, const Cursor &y) { return less(*y.at, *x.at); };
+    std::make_heap(cursors.begin(), cursors.end(), after);
+    while (!cursors.empty()) {
+        Cursor &top = cursors.front();
+        *out++ = rows[size_t(top.at->row)];
+        if (++top.at == top.end) {
+            std::pop_heap(cursors.begin(), cursors.end(), after);
+            cursors.pop_back();
+            continue;
+        }
+        // The top moved on: it sinks to its place.
+        const Cursor moved = top;
+        const size_t m = cursors.size();
+        size_t i = 0;
+        for (;;) {
+            const size_t l = 2 * i + 1;
+            if (l >= m)
+                break;
+            const size_t r = l + 1;
+            const size_t s = r < m && less(*cursors[r].at, *cursors[l].at) ? r : l;
+            if (!less(*cursors[s].at, *moved.at))
+                break;
+            cursors[i] = cursors[s];
+            i = s;
+        }
+        cursors[i] = moved;
+    }
+}
+
+// The lines in list order, from keys sorted in consecutive runs (bounds[i]..bounds[i + 1]). A
+// long list is cut into parts by keys sampled from every run, each part being the keys of every
+// run from one cut key up to the next; the parts are merged at once, one thread each, each
+// straight into its own stretch of the rows. The order being total, the result is that of one
+// merge.
+std::vector<Row> mergeRuns(const char *text, const std::vector<Row> &rows, SortKey *keys, const std::vector<size_t> &bounds)
+{
+    const KeyLess less{text, rows.data()};
+    const size_t runs = bounds.size() - 1;
+    const size_t n = bounds.back() - bounds.front();
+    std::vector<Row> sorted(n);
+    const size_t parts = n < kParallelFrom || runs < 2 ? 1 : qBound<size_t>(1, std::thread::hardware_concurrency(), 8);
+    // cuts[p * runs + i]: where part p starts in run i.
+    std::vector<size_t> cuts((parts + 1) * runs);
+    for (size_t i = 0; i < runs; ++i) {
+        cuts[i] = bounds[i];
+        cuts[parts * runs + i] = bounds[i + 1];
+    }
+    if (parts > 1) {
+        std::vector<SortKey> samples;
+        for (size_t i = 0; i < runs; ++i) {
+            const size_t step = qMax<size_t>(1, (bounds[i + 1] - bounds[i]) / (parts * 16));
+            for (size_t j = bounds[i]; j < bounds[i + 1]; j += step)
+                samples.push_back(keys[j]);
+        }
+        std::sort(samples.begin(), samples.end(), less);
+        for (size_t p = 1; p < parts; ++p) {
+            const SortKey &cut = samples[samples.size() * p / parts];
+            for (size_t i = 0; i < runs; ++i)
+                cuts[p * runs + i] = size_t(std::lower_bound(keys + bounds[i], keys + bounds[i + 1], cut, less) - keys);
+        }
+    }
+    std::vector<std::thread> workers;
+    size_t at = 0;
+    for (size_t p = 0; p < parts; ++p) {
+        std::vector<Cursor> cursors;
+        size_t length = 0;
+        for (size_t i = 0; i < runs; ++i) {
+            const size_t from = cuts[p * runs + i], to = cuts[(p + 1) * runs + i];
+            if (from < to)
+                cursors.push_back({keys + from, keys + to});
+            length += to - from;
+        }
+        Row *out = sorted.data() + at;
+        at += length;
+        if (p + 1 < parts)
+            onThread(workers, [&less, &rows, cursors = std::move(cursors), out] { mergeInto(less, rows.data(), cursors, out); });
+        else
+            mergeInto(less, rows.data(), std::move(cursors), out);
+    }
+    joinAll(workers);
+    return sorted;
+}
 
 }  // namespace
 
@@ -211,6 +288,11 @@ CardListModel::Lines CardListModel::collect(qsizetype lines, qsizetype lineBytes
         // the last line comes.
         runs->runLength = qMax<size_t>(kParallelFrom / 2, size_t(lines) / 8);
         l.m_line.reserve(lineBytes);
+        // The block's pages are made ready on a thread of their own while the first lines are
+        // written.
+        char *block = l.m_text.data();
+        const qsizetype room = l.m_text.capacity();
+        onThread(runs->workers, [block, room] { populate(block, room); });
         l.m_runs = std::move(runs);
         l.m_sorting = true;
     }
@@ -271,10 +353,20 @@ void CardListModel::Lines::handOver()
     const size_t from = r.bounds.back(), to = m_rows.size();
     if (to - from < r.runLength)
         return;
-    r.bounds.push_back(to);
     const char *text = m_text.constData();
     const Row *rows = m_rows.data();
     SortKey *keys = r.keys.get();
+    if (to == r.capacity) {
+        // No line can follow: the last run is sorted in four at once, to be merged as soon as
+        // possible.
+        for (size_t i = 1; i <= 4; ++i) {
+            const size_t a = from + (to - from) * (i - 1) / 4, b = from + (to - from) * i / 4;
+            r.bounds.push_back(b);
+            onThread(r.workers, [=] { keyAndSort(text, rows, keys, a, b); });
+        }
+        return;
+    }
+    r.bounds.push_back(to);
     onThread(r.workers, [=] { keyAndSort(text, rows, keys, from, to); });
 }
 
@@ -310,13 +402,19 @@ void CardListModel::setLines(Lines lines)
     std::vector<size_t> bounds;
     std::vector<std::thread> workers;
     if (runs && runs->active && runs->bounds.size() > 1) {
-        // The runs handed over while collecting, and the rest as the last run, sorted here.
+        // The runs handed over while collecting, and the rest as the last runs, sorted here.
         keys = runs->keys.get();
         bounds = runs->bounds;
-        if (bounds.back() < n) {
-            keyAndSort(text, rows.data(), keys, bounds.back(), n);
-            bounds.push_back(n);
-        }
+        // The last lines are cut into up to four runs, sorted at once.
+        const size_t from = bounds.back();
+        const size_t pieces = qBound<size_t>(1, (n - from) / (kParallelFrom / 8), 4);
+        for (size_t i = 1; i <= pieces && from < n; ++i)
+            bounds.push_back(from + (n - from) * i / pieces);
+        for (size_t i = bounds.size() - pieces; from < n && i + 1 < bounds.size(); ++i)
+            onThread(workers, [=, &rows] { keyAndSort(text, rows.data(), keys, bounds[i - 1], bounds[i]); });
+        if (from < n)
+            keyAndSort(text, rows.data(), keys, bounds[bounds.size() - 2], n);
+        joinAll(workers);
         joinAll(runs->workers);
     } else {
         runs.reset();

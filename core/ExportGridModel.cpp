@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <new>
+#include <system_error>
 
 #include <sys/mman.h>
 #include <cstring>
@@ -79,11 +80,20 @@ ExportGridModel::ExportGridModel(const QList<Column> &columns, QObject *parent)
 {
 }
 
+ExportGridModel::~ExportGridModel() { populated(); }
+
+void ExportGridModel::populated()
+{
+    if (m_populating.joinable())
+        m_populating.join();
+}
+
 void ExportGridModel::clear()
 {
     beginResetModel();
     m_rows.clear();
     m_rows.shrink_to_fit();
+    populated();
     std::vector<Chunk>().swap(m_chunks);
     m_edits.clear();
     endResetModel();
@@ -95,6 +105,7 @@ void ExportGridModel::beginFill()
 {
     beginResetModel();
     m_rows.clear();
+    populated();
     m_chunks.clear();
     m_edits.clear();
 }
@@ -104,12 +115,22 @@ char *ExportGridModel::room(qsizetype size)
     constexpr qsizetype kChunk = qsizetype(1) << 20;
     if (m_chunks.empty() || m_chunks.back().capacity - m_chunks.back().size < size) {
         Chunk c;
-        c.capacity = qMax(kChunk, size);
-        void *p = ::mmap(nullptr, size_t(c.capacity), PROT_READ | PROT_WRITE,
-                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        c.capacity = qMax(kChunk << qMin<size_t>(m_chunks.size(), 2), size);
+        void *p = ::mmap(nullptr, size_t(c.capacity), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (p == MAP_FAILED)
             throw std::bad_alloc();
         c.bytes = std::unique_ptr<char, Chunk::Pages>(static_cast<char *>(p), Chunk::Pages{c.capacity});
+        populated();
+#ifdef MADV_POPULATE_WRITE
+        // The pages are put in place without changing what they hold, so that the rows written
+        // meanwhile are kept.
+        const size_t bytes = size_t(c.capacity);
+        try {
+            m_populating = std::thread([p, bytes] { ::madvise(p, bytes, MADV_POPULATE_WRITE); });
+        } catch (const std::system_error &) {
+            ::madvise(p, bytes, MADV_POPULATE_WRITE);
+        }
+#endif
         m_chunks.push_back(std::move(c));
     }
     Chunk &chunk = m_chunks.back();

@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 class ExportGridModel : public QAbstractTableModel {
@@ -25,6 +26,7 @@ public:
     static constexpr int ComponentRole = Qt::UserRole + 1;
 
     explicit ExportGridModel(const QList<Column> &columns, QObject *parent = nullptr);
+    ~ExportGridModel() override;
 
     // Builds one row's block: the cells of columns 1.. in order, as Windows-1252 bytes. Made
     // with a grid and the most bytes a row's cells can take, it writes each row straight into
@@ -94,15 +96,18 @@ private:
     // the row is kept by commitRow().
     char *room(qsizetype size);
     void commitRow(int number, qsizetype size);
+    // Waits for the pages of the last chunk to be in place (before chunks go).
+    void populated();
 
     QList<Column> m_columns;
     // Every row's block, one after the other in chunks of about a megabyte: (cells + 1) 32-bit
     // offsets, then the cells' bytes. Chunks spare an allocation per row, and a growing grid
     // never copies the rows it already holds.
     struct Chunk {
-        // The chunk's memory, mapped with its pages already in place: a grid of a whole archive
-        // writes tens of megabytes, and taking them a page at a time as they are first written
-        // costs more than taking them at once.
+        // The chunk's memory, its pages put in place on a thread of their own as soon as it is
+        // mapped, ahead of the rows written into it: a grid of a whole archive writes tens of
+        // megabytes, and taking them a page at a time as they are first written costs more than
+        // taking them at once. Chunks grow from one megabyte to four.
         struct Pages {
             void operator()(char *p) const;
             qsizetype size;
@@ -112,6 +117,7 @@ private:
         qsizetype capacity = 0;
     };
     std::vector<Chunk> m_chunks;
+    std::thread m_populating;  // putting the last chunk's pages in place
     std::vector<Row> m_rows;
     QHash<quint64, QString> m_edits;  // (row << 32 | column) -> text typed in the grid
 };

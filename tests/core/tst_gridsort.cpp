@@ -91,12 +91,13 @@ void TstGridSort::nothingToSort()
 void TstGridSort::rowsWrittenInPlace_data()
 {
     // Rows written straight into the grid: within the bytes said, beyond them (the row goes on
-    // in a block of its own), and enough of them to fill several chunks of storage.
+    // in a block of its own), and enough of them to fill several chunks of storage (chunks grow
+    // from one megabyte to four).
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("maxCellBytes");
     QTest::newRow("within the bytes said") << 50 << 400;
     QTest::newRow("beyond the bytes said") << 50 << 3;
-    QTest::newRow("several chunks") << 12000 << 400;
+    QTest::newRow("several chunks") << 40000 << 400;
 }
 
 void TstGridSort::rowsWrittenInPlace()

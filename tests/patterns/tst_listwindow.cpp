@@ -243,6 +243,7 @@ void TestListWindow::longListOrder_data()
     QTest::newRow("given whole") << 60000 << 0 << 0 << false;
     QTest::newRow("sorted as collected") << 60000 << 60000 << 62 << false;
     QTest::newRow("sorted as collected, a short last run") << 43211 << 43211 << 62 << false;
+    QTest::newRow("sorted as collected, fewer lines than said") << 48000 << 60000 << 62 << false;
     QTest::newRow("fewer bytes said") << 60000 << 60000 << 20 << false;
     QTest::newRow("fewer lines said") << 60000 << 35000 << 62 << false;
     QTest::newRow("written in place") << 60000 << 60000 << 62 << true;
