@@ -76,7 +76,7 @@ void Recorder::runModal(QWidget *window)
 
 QString Recorder::openFileName(QWidget *, const QString &title, const QString &filter, bool *failed)
 {
-    fileDialogs.append({false, title, filter, QString()});
+    fileDialogs.append({false, title, filter, QString(), QString()});
     return fileAnswer(failed);
 }
 
