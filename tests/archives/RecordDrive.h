@@ -82,22 +82,7 @@ struct RecordDrive {
     // when nothing opened.
     QString pressInDate(QWidget *field, int key, const QDate &pick = QDate())
     {
-        QString tag;
-        fx->rec->modalScripts.enqueue([&](QWidget *dlg) {
-            auto *picker = qobject_cast<TfrmCalendario *>(dlg);
-            QVERIFY(picker);
-            QCOMPARE(picker->parentWidget(), static_cast<QWidget *>(w));
-            tag = picker->lblMemory->text();
-            if (pick.isValid()) {
-                picker->calAppuntamenti->setSelectedDate(pick);
-                TestSupport::click(picker->btnImportaData);
-            } else {
-                TestSupport::click(picker->btnAnnulla);
-            }
-        });
-        QTest::keyClick(field, Qt::Key(key));
-        fx->rec->modalScripts.clear();  // the picker did not open
-        return tag;
+        return TestSupport::pressInDatePicker(*fx->rec, field, key, pick, w);
     }
 
     // The colour painted at a point of a field, as the user sees it.

@@ -89,13 +89,7 @@ const QList<Archive> &archives()
     return a;
 }
 
-const Archive *archive(const QString &type)
-{
-    for (const Archive &a : archives())
-        if (QLatin1String(a.type) == type)
-            return &a;
-    return nullptr;
-}
+const Archive *archive(const QString &type) { return TestSupport::rowOfType(archives(), type); }
 
 // The card as the window saves it: the fields, every yes/no field "No".
 Card savedCard(const CardLayout &l, const Fields &fields, const QString &title)

@@ -133,13 +133,7 @@ const QList<Archive> &archives()
     return a;
 }
 
-const Archive *archive(const QString &type)
-{
-    for (const Archive &a : archives())
-        if (QLatin1String(a.type) == type)
-            return &a;
-    return nullptr;
-}
+const Archive *archive(const QString &type) { return TestSupport::rowOfType(archives(), type); }
 
 void writeArchive(const Fixture &fx, const Archive &a, const CardTypes::Type &t)
 {

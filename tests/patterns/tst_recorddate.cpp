@@ -87,23 +87,8 @@ QLineEdit *scadenza() { return get<QLineEdit>("txtScadenza"); }
 // picks `pick` (an invalid date: cancels).
 QString pressKey(Fixture &fx, QLineEdit *field, int key, const QDate &pick = QDate())
 {
-    QString tag;
-    fx.rec->modalScripts.enqueue([&](QWidget *w) {
-        auto *picker = qobject_cast<TfrmCalendario *>(w);
-        QVERIFY(picker);
-        tag = picker->lblMemory->text();
-        if (pick.isValid()) {
-            picker->calAppuntamenti->setSelectedDate(pick);
-            TestSupport::click(picker->btnImportaData);
-        } else {
-            TestSupport::click(picker->btnAnnulla);
-        }
-    });
     field->setFocus();
-    QTest::keyClick(field, Qt::Key(key));
-    if (!fx.rec->modalScripts.isEmpty())
-        fx.rec->modalScripts.clear();  // the picker did not open
-    return tag;
+    return TestSupport::pressInDatePicker(*fx.rec, field, key, pick);
 }
 
 QString stored(const Fixture &fx, int p, const char *field)

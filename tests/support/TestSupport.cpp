@@ -1,10 +1,13 @@
 #include "TestSupport.h"
 
+#include "dialogs/Calendario.h"
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QWidget>
 
 namespace TestSupport {
@@ -70,6 +73,27 @@ void standInStartMenu()
             m->setObjectName("frmAvvio");
             return m;
         });
+}
+
+QString pressInDatePicker(Platform::Recorder &rec, QWidget *field, int key, const QDate &pick, QWidget *owner)
+{
+    QString tag;
+    rec.modalScripts.enqueue([&](QWidget *dlg) {
+        auto *picker = qobject_cast<TfrmCalendario *>(dlg);
+        QVERIFY(picker);
+        if (owner)
+            QCOMPARE(picker->parentWidget(), owner);
+        tag = picker->lblMemory->text();
+        if (pick.isValid()) {
+            picker->calAppuntamenti->setSelectedDate(pick);
+            click(picker->btnImportaData);
+        } else {
+            click(picker->btnAnnulla);
+        }
+    });
+    QTest::keyClick(field, Qt::Key(key));
+    rec.modalScripts.clear();  // the picker did not open
+    return tag;
 }
 
 }  // namespace TestSupport

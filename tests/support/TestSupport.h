@@ -6,7 +6,9 @@
 #include "widgets/Look.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QFile>
+#include <QList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -34,6 +36,16 @@ T *child(QWidget *w, const char *name)
     return c;
 }
 
+// The row of a test's table of archives whose `type` names `type`; null when none does.
+template <typename Row>
+const Row *rowOfType(const QList<Row> &rows, const QString &type)
+{
+    for (const Row &r : rows)
+        if (QLatin1String(r.type) == type)
+            return &r;
+    return nullptr;
+}
+
 // Clicks a widget in its middle with the left button (a real mouse press and release).
 void click(QWidget *w);
 void doubleClick(QWidget *w, const QPoint &pos);
@@ -50,6 +62,12 @@ QLabel *labelShowing(QWidget *window, const QString &text);
 void typeInto(QWidget *w, const QString &text);
 
 QString kindName(Platform::MsgKind k);
+
+// Presses `key` in the date field `field`; when the date picker opens, checks that `owner` owns
+// it (when one is given), records its tag and picks `pick` in it (an invalid date cancels).
+// Returns the tag, empty when the picker did not open.
+QString pressInDatePicker(Platform::Recorder &rec, QWidget *field, int key, const QDate &pick = QDate(),
+                          QWidget *owner = nullptr);
 
 // Registers a stand-in for the start menu (`TfrmAvvio`, an empty widget named `frmAvvio`) that
 // the record windows go back to, unless the real one is registered.
