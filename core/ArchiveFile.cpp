@@ -9,16 +9,20 @@
 #include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 // How long an operation waits for another copy of the program to release the archive.
 int g_lockWaitMs = 5000;
-// Cards read at once by a scan.
-constexpr int kScanChunkCards = 256;
+// Cards read at once by a scan: about kScanChunkBytes, at least one.
+constexpr qint64 kScanChunkBytes = 256 * 1024;
+// The buffers a long scan reads ahead into.
+constexpr qint64 kScanRing = 4;
 
 // The locks are taken on two bytes far beyond any card (a lock may lie past the end of a file):
 // the archive byte, shared by readers and held alone by a writer, and the turnstile, which a
@@ -341,17 +345,108 @@ bool ArchiveFile::scan(const std::function<bool(const CardView &, qint64)> &visi
         return fail(QStringLiteral("read"));
     const qint64 n = count();
     const qint64 size = m_layout.size();
-    // One buffer for the whole scan: a fresh one per chunk costs a page fault per 4 KB read.
-    QByteArray buffer(qMin<qint64>(kScanChunkCards, qMax<qint64>(n, 1)) * size, Qt::Uninitialized);
-    for (qint64 first = 0; first < n; first += kScanChunkCards) {
-        if (first > 0 && !yieldToWriter())
-            return false;
-        const int cards = int(qMin<qint64>(kScanChunkCards, n - first));
-        if (!readAt(first * size, buffer.data(), qint64(cards) * size))
-            return false;
-        for (int i = 0; i < cards; ++i)
-            if (!visit(CardView(&m_layout, buffer.constData() + qint64(i) * size), first + i))
+    const qint64 chunkCards = qMax<qint64>(1, kScanChunkBytes / size);
+    const qint64 chunks = (n + chunkCards - 1) / chunkCards;
+    const auto visitChunk = [&](const char *bytes, qint64 chunk) {
+        const qint64 first = chunk * chunkCards;
+        const qint64 cards = qMin(chunkCards, n - first);
+        for (qint64 i = 0; i < cards; ++i)
+            if (!visit(CardView(&m_layout, bytes + i * size), first + i))
+                return false;
+        return true;
+    };
+    const auto readChunk = [&](char *to, qint64 chunk) {
+        const qint64 first = chunk * chunkCards;
+        return (chunk == 0 || yieldToWriter()) && readAt(first * size, to, qMin(chunkCards, n - first) * size);
+    };
+
+    // Each chunk read, then visited, in one buffer.
+    const auto inTurn = [&] {
+        QByteArray buffer(qMax<qint64>(qMin(chunkCards, n), 1) * size, Qt::Uninitialized);
+        for (qint64 c = 0; c < chunks; ++c) {
+            if (!readChunk(buffer.data(), c))
+                return false;
+            if (!visitChunk(buffer.constData(), c))
                 return true;
+        }
+        return true;
+    };
+    if (chunks <= kScanRing)
+        return inTurn();
+
+    // A long one is read ahead by a thread of its own into a ring of buffers, so that copying
+    // the file's bytes and visiting the cards go on at once. The reader fills a buffer only once
+    // its cards have been visited; each chunk is still read whole under the lock, and the reader
+    // lets a waiting writer through between two chunks as before. The visits stay on this
+    // thread. The two wait for each other asleep (a mutex and a condition), never by yielding
+    // the processor, which on a busy machine would hand it to another program for a whole slice
+    // at every chunk.
+    const qint64 chunkBytes = chunkCards * size;
+    std::unique_ptr<char[]> ring(new char[size_t(chunkBytes * kScanRing)]);
+    struct Handover {
+        std::mutex mutex;
+        std::condition_variable changed;
+        qint64 ready = 0;    // chunks read
+        qint64 visited = 0;  // chunks visited: their buffers are free again
+        bool failed = false; // the read of chunk `ready` failed
+        bool stop = false;   // no more chunks are wanted
+    } h;
+    const auto read = [&] {
+        for (qint64 c = 0; c < chunks; ++c) {
+            {
+                std::unique_lock<std::mutex> lock(h.mutex);
+                h.changed.wait(lock, [&] { return h.stop || c - h.visited < kScanRing; });
+                if (h.stop)
+                    return;
+            }
+            const bool ok = readChunk(ring.get() + (c % kScanRing) * chunkBytes, c);
+            {
+                std::lock_guard<std::mutex> lock(h.mutex);
+                if (ok)
+                    h.ready = c + 1;
+                else
+                    h.failed = true;
+            }
+            h.changed.notify_all();
+            if (!ok)
+                return;
+        }
+    };
+    std::thread reader;
+    try {
+        reader = std::thread(read);
+    } catch (const std::system_error &) {
+        return inTurn();  // no thread to be had
+    }
+    // Whatever way this ends (a visit that stops the scan, a failed read), the reader is
+    // stopped and waited for before the ring goes.
+    struct Join {
+        std::thread &reader;
+        Handover &h;
+        ~Join()
+        {
+            {
+                std::lock_guard<std::mutex> lock(h.mutex);
+                h.stop = true;
+            }
+            h.changed.notify_all();
+            reader.join();
+        }
+    } join{reader, h};
+    for (qint64 c = 0; c < chunks; ++c) {
+        {
+            std::unique_lock<std::mutex> lock(h.mutex);
+            h.changed.wait(lock, [&] { return h.ready > c || h.failed; });
+            if (h.ready <= c)
+                return false;  // the read of this chunk failed: the ones before it were visited
+        }
+        if (!visitChunk(ring.get() + (c % kScanRing) * chunkBytes, c))
+            return true;
+        {
+            std::lock_guard<std::mutex> lock(h.mutex);
+            h.visited = c + 1;
+        }
+        h.changed.notify_all();
     }
     return true;
 }

@@ -65,6 +65,7 @@ public:
     bool append(const Card &card, qint64 *newPosition = nullptr);
     // Reads every card in file order, calling `visit(card, p)` with p 0-based; the visit returns
     // false to stop early. Returns false when a read fails (the cards before it were visited).
+    // The visits run on the calling thread; a long archive is read ahead on a thread of its own.
     bool scan(const std::function<bool(const CardView &, qint64)> &visit);
 
     QString errorString() const { return m_error; }

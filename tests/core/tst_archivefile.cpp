@@ -32,6 +32,11 @@ private slots:
     void readersShareWritersDoNot();
     void countsPastTwoBillionCards_data();
     void countsPastTwoBillionCards();
+    void scanVisitsEveryCardInOrder_data();
+    void scanVisitsEveryCardInOrder();
+    void scanStoppedByItsVisit_data();
+    void scanStoppedByItsVisit();
+    void scanOfArchiveCutShort();
 };
 
 void TestArchiveFile::contactLayout()
@@ -456,6 +461,106 @@ void TestArchiveFile::countsPastTwoBillionCards()
         return true;
     }));
     QCOMPARE(seen, QList<qint64>({0, 1}));
+}
+
+namespace {
+// An archive of `n` contacts named "n0", "n1", ...
+QByteArray numberedContacts(int n)
+{
+    QByteArray bytes;
+    Card c(Contatto::layout());
+    for (int i = 0; i < n; ++i) {
+        c.setText("Cliente", QStringLiteral("n%1").arg(i));
+        bytes += c.bytes();
+    }
+    return bytes;
+}
+}  // namespace
+
+void TestArchiveFile::scanVisitsEveryCardInOrder_data()
+{
+    // From none to many chunks: a long archive is read ahead while its cards are visited.
+    QTest::addColumn<int>("cards");
+    for (int n : {0, 1, 2, 76, 77, 78, 300, 400, 1000, 3001})
+        QTest::addRow("%d cards", n) << n;
+}
+
+void TestArchiveFile::scanVisitsEveryCardInOrder()
+{
+    QFETCH(int, cards);
+    Fixture fx;
+    const QByteArray bytes = numberedContacts(cards);
+    fx.writeFile("Contatti.pro", bytes);
+    ArchiveFile f(Contatto::layout(), ArchiveFile::locate("Contatti.pro"));
+    QVERIFY(f.open(ArchiveFile::Read));
+    const int size = Contatto::layout().size();
+    qint64 next = 0;
+    bool same = true;
+    QVERIFY(f.scan([&](const CardView &v, qint64 p) {
+        same = same && p == next && QByteArrayView(v.data(), size) == QByteArrayView(bytes).sliced(p * size, size);
+        ++next;
+        return true;
+    }));
+    QCOMPARE(next, qint64(cards));
+    QVERIFY(same);
+}
+
+void TestArchiveFile::scanStoppedByItsVisit_data()
+{
+    QTest::addColumn<int>("stopAt");
+    for (int p : {0, 1, 500, 2998, 2999})
+        QTest::addRow("at %d", p) << p;
+}
+
+void TestArchiveFile::scanStoppedByItsVisit()
+{
+    // A visit that says no more ends the scan there; the archive is still open and usable.
+    QFETCH(int, stopAt);
+    Fixture fx;
+    fx.writeFile("Contatti.pro", numberedContacts(3000));
+    ArchiveFile f(Contatto::layout(), ArchiveFile::locate("Contatti.pro"));
+    QVERIFY(f.open(ArchiveFile::Read));
+    QList<qint64> seen;
+    QVERIFY(f.scan([&](const CardView &, qint64 p) {
+        seen.append(p);
+        return p < stopAt;
+    }));
+    QCOMPARE(seen.size(), stopAt + 1);
+    QCOMPARE(seen.last(), qint64(stopAt));
+    Card c(Contatto::layout());
+    QVERIFY(f.read(2999, c));
+    QCOMPARE(c.view().text("Cliente"), QString("n2999"));
+    // And scanned again from the start.
+    int visits = 0;
+    QVERIFY(f.scan([&](const CardView &, qint64) { return ++visits, true; }));
+    QCOMPARE(visits, 3000);
+}
+
+void TestArchiveFile::scanOfArchiveCutShort()
+{
+    // The file loses its end while it is scanned (another program cut it): the scan fails with
+    // the reason, after visiting, in order and as stored, only cards it could read whole.
+    Fixture fx;
+    const QByteArray bytes = numberedContacts(3000);
+    fx.writeFile("Contatti.pro", bytes);
+    ArchiveFile f(Contatto::layout(), ArchiveFile::locate("Contatti.pro"));
+    QVERIFY(f.open(ArchiveFile::Read));
+    const int size = Contatto::layout().size();
+    qint64 next = 0;
+    bool same = true;
+    QVERIFY(!f.scan([&](const CardView &v, qint64 p) {
+        if (p == 0) {
+            QFile cut(fx.path("Contatti.pro"));
+            if (!cut.resize(qint64(10) * size + 5))
+                return false;
+        }
+        same = same && p == next && QByteArrayView(v.data(), size) == QByteArrayView(bytes).sliced(p * size, size);
+        ++next;
+        return true;
+    }));
+    QVERIFY(!f.errorString().isEmpty());
+    QVERIFY(next >= 1 && next < 3000);
+    QVERIFY(same);
 }
 
 QTEST_GUILESS_MAIN(TestArchiveFile)
