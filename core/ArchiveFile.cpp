@@ -20,7 +20,7 @@ namespace {
 // How long an operation waits for another copy of the program to release the archive.
 int g_lockWaitMs = 5000;
 // Cards read at once by a scan: about kScanChunkBytes, at least one.
-constexpr qint64 kScanChunkBytes = 256 * 1024;
+constexpr qint64 kScanChunkBytes = 1024 * 1024;
 // The buffers a long scan reads ahead into.
 constexpr qint64 kScanRing = 4;
 

@@ -481,7 +481,7 @@ void TestArchiveFile::scanVisitsEveryCardInOrder_data()
 {
     // From none to many chunks: a long archive is read ahead while its cards are visited.
     QTest::addColumn<int>("cards");
-    for (int n : {0, 1, 2, 76, 77, 78, 300, 400, 1000, 3001})
+    for (int n : {0, 1, 2, 77, 310, 311, 1240, 1241, 1242, 3001, 6000})
         QTest::addRow("%d cards", n) << n;
 }
 
