@@ -475,6 +475,19 @@ QByteArray numberedContacts(int n)
     }
     return bytes;
 }
+
+// Follows a scan's visits: each one must be the next card, as stored in `bytes`.
+struct InOrder {
+    const QByteArray &bytes;
+    qint64 next = 0;
+    bool same = true;
+    void visit(const CardView &v, qint64 p)
+    {
+        const int size = Contatto::layout().size();
+        same = same && p == next && QByteArrayView(v.data(), size) == QByteArrayView(bytes).sliced(p * size, size);
+        ++next;
+    }
+};
 }  // namespace
 
 void TestArchiveFile::scanVisitsEveryCardInOrder_data()
@@ -493,16 +506,10 @@ void TestArchiveFile::scanVisitsEveryCardInOrder()
     fx.writeFile("Contatti.pro", bytes);
     ArchiveFile f(Contatto::layout(), ArchiveFile::locate("Contatti.pro"));
     QVERIFY(f.open(ArchiveFile::Read));
-    const int size = Contatto::layout().size();
-    qint64 next = 0;
-    bool same = true;
-    QVERIFY(f.scan([&](const CardView &v, qint64 p) {
-        same = same && p == next && QByteArrayView(v.data(), size) == QByteArrayView(bytes).sliced(p * size, size);
-        ++next;
-        return true;
-    }));
-    QCOMPARE(next, qint64(cards));
-    QVERIFY(same);
+    InOrder order{bytes};
+    QVERIFY(f.scan([&](const CardView &v, qint64 p) { return order.visit(v, p), true; }));
+    QCOMPARE(order.next, qint64(cards));
+    QVERIFY(order.same);
 }
 
 void TestArchiveFile::scanStoppedByItsVisit_data()
@@ -545,22 +552,19 @@ void TestArchiveFile::scanOfArchiveCutShort()
     fx.writeFile("Contatti.pro", bytes);
     ArchiveFile f(Contatto::layout(), ArchiveFile::locate("Contatti.pro"));
     QVERIFY(f.open(ArchiveFile::Read));
-    const int size = Contatto::layout().size();
-    qint64 next = 0;
-    bool same = true;
+    InOrder order{bytes};
     QVERIFY(!f.scan([&](const CardView &v, qint64 p) {
         if (p == 0) {
             QFile cut(fx.path("Contatti.pro"));
-            if (!cut.resize(qint64(10) * size + 5))
+            if (!cut.resize(qint64(10) * Contatto::layout().size() + 5))
                 return false;
         }
-        same = same && p == next && QByteArrayView(v.data(), size) == QByteArrayView(bytes).sliced(p * size, size);
-        ++next;
+        order.visit(v, p);
         return true;
     }));
     QVERIFY(!f.errorString().isEmpty());
-    QVERIFY(next >= 1 && next < 3000);
-    QVERIFY(same);
+    QVERIFY(order.next >= 1 && order.next < 3000);
+    QVERIFY(order.same);
 }
 
 QTEST_GUILESS_MAIN(TestArchiveFile)
