@@ -90,13 +90,21 @@ std::optional<Photo> pickPicture(QWidget *owner)
 bool saveAs(QWidget *owner, const QImage &image, const QByteArray &file)
 {
     // The dialog completes a bare name with ".jpg" itself, so that it asks before replacing
-    // the file that will really be written.
-    QString chosen = Platform::services().saveFileName(owner, saveTitle(), saveFilter(), proposedName(), nullptr,
-                                                       QStringLiteral("jpg"));
-    if (chosen.isEmpty())
-        return true;
-    if (QFileInfo(chosen).suffix().isEmpty())
+    // the file that will really be written. A name it leaves without an extension ("Foto.") is
+    // completed here, and a file of the completed name is replaced only when the user says so,
+    // as the dialog would ask; answered No, the dialog comes back for another name.
+    QString chosen;
+    for (;;) {
+        chosen = Platform::services().saveFileName(owner, saveTitle(), saveFilter(), proposedName(), nullptr,
+                                                   QStringLiteral("jpg"));
+        if (chosen.isEmpty())
+            return true;
+        if (!QFileInfo(chosen).suffix().isEmpty())
+            break;
         chosen += chosen.endsWith(QLatin1Char('.')) ? QStringLiteral("jpg") : QStringLiteral(".jpg");
+        if (!QFileInfo::exists(chosen) || Platform::question(owner, replaceQuestion(QFileInfo(chosen).fileName())))
+            break;
+    }
     if (file.isEmpty() ? ImageFile::writeJpeg(image, chosen) : SafeWrite::writeFile(chosen, file))
         return true;
     // The picture stays where it was; the user is told that the file was not written.
@@ -116,6 +124,11 @@ QString photoFileFailure()
     return QStringLiteral("Attenzione: la scheda è stata salvata, ma il sistema non permette di salvare la "
                           "foto della ricevuta.\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella "
                           "cartella di installazione del programma.");
+}
+
+QString replaceQuestion(const QString &fileName)
+{
+    return QStringLiteral("%1 esiste già.\nVuoi sostituirlo?").arg(fileName);
 }
 
 QString saveAsFailure()

@@ -63,6 +63,8 @@ QString proposedName();
 // Shown after the save message when the card was saved but its photograph file could not be
 // written.
 QString photoFileFailure();
+// Asked before a name completed with ".jpg" replaces a file: the save dialog's own question.
+QString replaceQuestion(const QString &fileName);
 // Shown when "Salva foto su disco" cannot write the chosen file.
 QString saveAsFailure();
 

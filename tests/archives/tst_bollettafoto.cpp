@@ -74,6 +74,8 @@ private slots:
     void saveToFile_data();
     void saveToFile();
     void saveToFileCancelled();
+    void completedNameAsksBeforeReplacing_data();
+    void completedNameAsksBeforeReplacing();
     void saveToFileFails();
     void clearTouchesNoFile();
     void zoom();
@@ -181,6 +183,53 @@ void TestBollettaFoto::saveToFileCancelled()
     click("btnSalvaFoto");
     QCOMPARE(QDir(fx->dir.path()).entryList(QDir::Files), before);
     QVERIFY(fx->rec->messages.isEmpty());
+}
+
+void TestBollettaFoto::completedNameAsksBeforeReplacing_data()
+{
+    // "ricevuta.jpg" is there already. The dialog asks before replacing a name as typed; a name
+    // that ends with a dot is completed after it, and then the same question is asked.
+    QTest::addColumn<QStringList>("typed");  // the dialog's answers, in turn
+    QTest::addColumn<bool>("replace");       // the answer to the question
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("replaced");       // ricevuta.jpg holds the photograph
+    QTest::addColumn<QString>("written");     // another file written, if any
+    QTest::newRow("completed, replaced") << QStringList{"ricevuta."} << true << 1 << true << QString();
+    QTest::newRow("completed, not replaced: another name")
+        << QStringList{"ricevuta.", "altra."} << false << 1 << false << "altra.jpg";
+    QTest::newRow("completed, not replaced: cancelled") << QStringList{"ricevuta."} << false << 1 << false << QString();
+    // The dialog completes a bare name, and asks, itself.
+    QTest::newRow("bare name: the dialog asked") << QStringList{"ricevuta"} << true << 0 << true << QString();
+    QTest::newRow("typed whole: the dialog asked") << QStringList{"ricevuta.jpg"} << true << 0 << true << QString();
+}
+
+void TestBollettaFoto::completedNameAsksBeforeReplacing()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(bool, replace);
+    QFETCH(int, questions);
+    QFETCH(bool, replaced);
+    QFETCH(QString, written);
+    fx->writeFile("ricevuta.jpg", "vecchia ricevuta");
+    showPicture(picture(QSize(40, 30), Qt::blue));
+    fx->rec->clear();
+    const qsizetype dialogs = fx->rec->fileDialogs.size();
+    for (const QString &t : typed)
+        fx->rec->fileAnswers.enqueue(fx->path(t));
+    fx->rec->answers.enqueue(replace ? Platform::MsgAnswer::Yes : Platform::MsgAnswer::No);
+    click("btnSalvaFoto");
+    QCOMPARE(fx->rec->messages.size(), questions);
+    for (const auto &m : std::as_const(fx->rec->messages)) {
+        QCOMPARE(m.kind, MsgKind::Question);
+        QCOMPARE(m.text, QString("ricevuta.jpg esiste già.\nVuoi sostituirlo?"));
+    }
+    // After No the dialog comes back; a cancel there writes nothing.
+    QCOMPARE(fx->rec->fileDialogs.size() - dialogs, replace || questions == 0 ? 1 : 2);
+    QCOMPARE(fx->readFile("ricevuta.jpg").startsWith("\xFF\xD8\xFF"), replaced);
+    if (!replaced)
+        QCOMPARE(fx->readFile("ricevuta.jpg"), QByteArray("vecchia ricevuta"));
+    if (!written.isEmpty())
+        QVERIFY(looksLike(ImageFile::read(fx->path(written)), QSize(40, 30), Qt::blue));
 }
 
 void TestBollettaFoto::saveToFileFails()
