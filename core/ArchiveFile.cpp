@@ -9,7 +9,6 @@
 #include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
-#include <limits>
 #include <memory>
 #include <mutex>
 #include <system_error>
