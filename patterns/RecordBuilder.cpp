@@ -41,20 +41,42 @@ QList<RecordHint> RecordBuilder::build(const RecordLayout &layout)
     Look::gradient(m_window, layout.gradientTop, Qt::white);
 
     QFrame *container = frame(layout);
-    auto *body = new QHBoxLayout(container);
-    body->setContentsMargins(8, 8, 8, 8);
-    body->setSpacing(10);
-
     auto *sectionsBox = new QVBoxLayout;
     sectionsBox->setSpacing(8);
-    body->addLayout(sectionsBox, 1);
-    fields(layout, container, sections(layout, container, sectionsBox));
-    QFrame *column = commandColumn(layout, container);
-    if (layout.pagesFrom >= 0)
-        pages(sectionsBox, layout.pagesFrom);
-    else
-        flow(sectionsBox, kScreenWidth - 2 * 8 - body->spacing() - column->minimumSizeHint().width());
-    body->addWidget(column, 0);
+    if (layout.toolbar == RecordLayout::Toolbar::Row) {
+        // The toolbar along the top, the sections below it across the panel (in a row of their
+        // own, where a window may add a column of tabs at their left).
+        auto *body = new QVBoxLayout(container);
+        body->setContentsMargins(8, 8, 8, 8);
+        body->setSpacing(8);
+        fields(layout, container, sections(layout, container, sectionsBox));
+        QFrame *bar = toolbarRow(layout, container);
+        body->addWidget(bar, 0);
+        auto *beside = new QHBoxLayout;
+        beside->setObjectName(QStringLiteral("laySections"));
+        beside->setSpacing(10);
+        beside->addLayout(sectionsBox, 1);
+        body->addLayout(beside, 1);
+        if (layout.pagesFrom >= 0)
+            pages(sectionsBox, layout.pagesFrom);
+        else
+            flow(sectionsBox, kScreenWidth - 2 * 8, sectionsHeight() - bar->sizeHint().height() - body->spacing());
+    } else {
+        // The sections at the left, the command column at the right.
+        auto *body = new QHBoxLayout(container);
+        body->setObjectName(QStringLiteral("laySections"));
+        body->setContentsMargins(8, 8, 8, 8);
+        body->setSpacing(10);
+        body->addLayout(sectionsBox, 1);
+        fields(layout, container, sections(layout, container, sectionsBox));
+        QFrame *column = commandColumn(layout, container);
+        if (layout.pagesFrom >= 0)
+            pages(sectionsBox, layout.pagesFrom);
+        else
+            flow(sectionsBox, kScreenWidth - 2 * 8 - body->spacing() - column->minimumSizeHint().width(),
+                 sectionsHeight());
+        body->addWidget(column, 0);
+    }
 
     RecordParts::makeAttachmentLabels(container);
     return m_hints;
@@ -86,6 +108,11 @@ QFrame *RecordBuilder::frame(const RecordLayout &layout)
     auto *container = new QFrame(canvas);
     container->setObjectName(QStringLiteral("panContainer"));
     container->setMaximumWidth(1500);
+    // Under a toolbar row the panel goes across the window, its width to the fields.
+    if (layout.toolbar == RecordLayout::Toolbar::Row) {
+        centre->setColumnStretch(0, 0);
+        centre->setColumnStretch(2, 0);
+    }
     centre->addWidget(container, 1, 1);
     scroll->setWidget(canvas);
     canvas->setAutoFillBackground(false);  // setWidget turned it on: let the gradient show
@@ -126,18 +153,9 @@ void RecordBuilder::fields(const RecordLayout &layout, QFrame *container, const 
 
     QMap<QPair<int, int>, QHBoxLayout *> rows;
     for (const RecordLayout::Field &f : layout.fields) {
-        QWidget *button = f.button ? buttons.value(QString::fromLatin1(f.button)) : nullptr;
-        if (f.button && !button)
-            Names::missing(m_window->objectName() + QLatin1Char('/') + QString::fromLatin1(f.component),
-                          QString::fromLatin1(f.button));
-        const RecordParts::Made made = RecordParts::field(container, layout, f, button);
-        if (f.kind == RecordLayout::Kind::Copy)
-            m_hints += DigitalCopy::hints();
+        const RecordParts::Made made = field(layout, container, f, buttons, sectionRows.size());
         if (!made.cell)
             continue;
-        if (f.section < 0 || f.section >= sectionRows.size())
-            Names::missing(m_window->objectName() + QLatin1Char('/') + QString::fromLatin1(f.component),
-                          QStringLiteral("section %1").arg(f.section));
         QHBoxLayout *&row = rows[{f.section, f.row}];
         if (!row) {
             row = new QHBoxLayout;
@@ -148,12 +166,29 @@ void RecordBuilder::fields(const RecordLayout &layout, QFrame *container, const 
     }
 }
 
-// Sections taller together than a 768-pixel screen leaves for them stand in two columns side by
-// side, the first sections in the left one, so that the window needs no scrolling; the split
+// The field `f` made by its kind, with its button; a misnamed button or section stops the program.
+RecordParts::Made RecordBuilder::field(const RecordLayout &layout, QFrame *container, const RecordLayout::Field &f,
+                                       const QHash<QString, ClickImage *> &buttons, int sectionCount)
+{
+    QWidget *button = f.button ? buttons.value(QString::fromLatin1(f.button)) : nullptr;
+    if (f.button && !button)
+        Names::missing(m_window->objectName() + QLatin1Char('/') + QString::fromLatin1(f.component),
+                      QString::fromLatin1(f.button));
+    const RecordParts::Made made = RecordParts::field(container, layout, f, button);
+    if (f.kind == RecordLayout::Kind::Copy)
+        m_hints += DigitalCopy::hints();
+    if (made.cell && (f.section < 0 || f.section >= sectionCount))
+        Names::missing(m_window->objectName() + QLatin1Char('/') + QString::fromLatin1(f.component),
+                      QStringLiteral("section %1").arg(f.section));
+    return made;
+}
+
+// Sections taller together than `height` (what a 768-pixel screen leaves for them) stand in two
+// columns side by side, the first sections in the left one, so that the window needs no scrolling; the split
 // keeps the table order (and so the order of the Tab and Enter chains) and evens out the heights.
 // When the two columns would not fit `width` either, the sections stay in one column (scrolling
 // down is kinder than scrolling sideways).
-void RecordBuilder::flow(QVBoxLayout *box, int width)
+void RecordBuilder::flow(QVBoxLayout *box, int width, int height)
 {
     QList<QWidget *> stack;
     QList<int> heights;
@@ -164,7 +199,7 @@ void RecordBuilder::flow(QVBoxLayout *box, int width)
         heights.append(section->sizeHint().height());
         total += heights.last() + box->spacing();
     }
-    if (stack.size() < 2 || total <= sectionsHeight())
+    if (stack.size() < 2 || total <= height)
         return;
     int split = 1, best = total, above = 0;
     for (int k = 1; k < stack.size(); ++k) {
@@ -255,6 +290,36 @@ QFrame *RecordBuilder::commandColumn(const RecordLayout &layout, QFrame *contain
     commands->addLayout(arrows, layout.arrowsAbove ? 0 : rows, 0, 1, perRow);
     commands->setRowStretch(rows + 1, 1);
     return column;
+}
+
+// The white toolbar row along the top: the commands left to right in table order, the four
+// arrows with the position between them after the command named `arrowsAfter`.
+QFrame *RecordBuilder::toolbarRow(const RecordLayout &layout, QFrame *container)
+{
+    auto *bar = new QFrame(container);
+    Look::solid(bar, Qt::white);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(10, 6, 10, 6);
+    row->setSpacing(8);
+    bool arrowsPlaced = false;
+    for (const RecordLayout::Command &c : layout.commands) {
+        row->addWidget(picture(bar, c, 40), 0, Qt::AlignVCenter);
+        if (!layout.arrowsAfter || qstrcmp(c.name, layout.arrowsAfter) != 0)
+            continue;
+        for (int a = 0; a < layout.arrows.size(); ++a) {
+            if (a == 2)
+                row->addWidget(RecordParts::makePositionLabel(bar), 0, Qt::AlignVCenter);
+            ClickImage *img = picture(bar, layout.arrows.at(a), 32);
+            img->setFixedSize(32, 32);
+            row->addWidget(img, 0, Qt::AlignVCenter);
+        }
+        arrowsPlaced = true;
+    }
+    if (!arrowsPlaced)
+        Names::missing(m_window->objectName() + QStringLiteral("/arrows after"),
+                       QString::fromLatin1(layout.arrowsAfter ? layout.arrowsAfter : ""));
+    row->addStretch(1);
+    return bar;
 }
 
 ClickImage *RecordBuilder::picture(QWidget *parent, const RecordLayout::Command &c, int size)

@@ -1,7 +1,8 @@
 #pragma once
 // Turns a RecordLayout into the widgets of a record window: the gradient, the centred panel
 // `panContainer` in a scroll area, the shaded sections with their pictures and rows of fields,
-// the white column of commands with the arrows and `lblPosizione`, the six hidden attachment
+// the commands with the arrows and `lblPosizione` (a white column at the right or a toolbar row
+// along the top), the six hidden attachment
 // labels and the status strip `panInfo`. It builds and names; RecordWindow gives the widgets
 // their behaviour.
 //
@@ -10,6 +11,7 @@
 // from RecordParts, one maker per kind.
 
 #include "patterns/RecordLayout.h"
+#include "patterns/RecordParts.h"
 
 #include <QHash>
 #include <QList>
@@ -37,9 +39,12 @@ private:
     QFrame *frame(const RecordLayout &layout);
     QList<QVBoxLayout *> sections(const RecordLayout &layout, QFrame *container, QVBoxLayout *box);
     void fields(const RecordLayout &layout, QFrame *container, const QList<QVBoxLayout *> &sectionRows);
-    void flow(QVBoxLayout *box, int width);
+    RecordParts::Made field(const RecordLayout &layout, QFrame *container, const RecordLayout::Field &f,
+                            const QHash<QString, ClickImage *> &buttons, int sectionCount);
+    void flow(QVBoxLayout *box, int width, int height);
     void pages(QVBoxLayout *box, int first);
     QFrame *commandColumn(const RecordLayout &layout, QFrame *container);
+    QFrame *toolbarRow(const RecordLayout &layout, QFrame *container);
     ClickImage *picture(QWidget *parent, const RecordLayout::Command &c, int size);
 
     QWidget *m_window;

@@ -1,9 +1,10 @@
 #pragma once
 // How an archive's record window is laid out, told as tables: a centred panel holding the
 // fields in shaded sections (each with its picture at the left, the fields in rows of labelled
-// cells) and the white column of command pictures, two to a row, with the four arrows and the
-// position below them; the status strip at the bottom. RecordBuilder turns the tables into
-// widgets; RecordWindow runs the window.
+// cells) and the command pictures, either in a white column at the right, two to a row, with
+// the four arrows and the position below them, or in a white toolbar row along the top, left to
+// right, with the arrows and the position in their place in the row; the status strip at the
+// bottom. RecordBuilder turns the tables into widgets; RecordWindow runs the window.
 
 #include "widgets/Look.h"
 
@@ -64,13 +65,19 @@ struct RecordLayout {
     int pagesFrom = -1;
     QList<Field> fields;
     QHash<QString, QStringList> comboItems;  // the list of each combo edit
-    QList<Command> commands;                 // the command column
-    int commandsPerRow = 2;                  // 1: a toolbar, one command under the other
+    QList<Command> commands;                 // the commands, in the order they stand
+    // Where the commands stand: in a column at the right of the sections, or in a row along the
+    // top of the panel, left to right, the arrows (with the position between the second and the
+    // third) standing after the command named `arrowsAfter`.
+    enum class Toolbar { Column, Row };
+    Toolbar toolbar = Toolbar::Column;
+    const char *arrowsAfter = nullptr;
+    int commandsPerRow = 2;                  // Column: 1 for one command under the other
     // First, previous, next and last card: the same in every record window
     // (patterns/StandardCommands.cpp, with the look of the other usual commands).
     static QList<Command> standardArrows();
     QList<Command> arrows = standardArrows();
-    bool arrowsAbove = false;                // the arrows above the commands, not below them
+    bool arrowsAbove = false;                // Column: the arrows above the commands, not below them
     QList<Command> fieldButtons;
 
     // The Enter chains of the field table: Enter in a field moves the focus to the next field

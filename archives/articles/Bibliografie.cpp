@@ -73,6 +73,8 @@ RecordLayout bibliografieLayout()
     l.sectionGlyphs = {"❝", "✍", "★"};
     l.fields = kFields;
     l.commands = kCommands;
+    l.toolbar = RecordLayout::Toolbar::Row;
+    l.arrowsAfter = "cmdWord";
     return l;
 }
 

@@ -100,6 +100,8 @@ RecordLayout libriLayout()
     l.fields = kFields;
     l.comboItems = {{"txtGenere", TfrmLibri::genres()}, {"txtLingua", Languages::all()}};
     l.commands = kCommands;
+    l.toolbar = RecordLayout::Toolbar::Row;
+    l.arrowsAfter = "cmdStampa";
     l.fieldButtons = kFieldButtons;
     return l;
 }

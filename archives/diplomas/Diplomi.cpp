@@ -97,7 +97,8 @@ RecordLayout diplomiLayout()
     l.sectionGlyphs = {"✪", "☺", "☰", "✍", "ℹ", "❐"};
     l.fields = kFields;
     l.commands = kCommands;
-    l.arrowsAbove = true;
+    l.toolbar = RecordLayout::Toolbar::Row;
+    l.arrowsAfter = "cmdStampa";
     l.fieldButtons = kFieldButtons;
     return l;
 }

@@ -87,7 +87,8 @@ RecordLayout altriLayout()
     l.sectionGlyphs = {"✉", "☰", "⚑", "❐"};
     l.fields = kFields;
     l.commands = kCommands;
-    l.arrowsAbove = true;
+    l.toolbar = RecordLayout::Toolbar::Row;
+    l.arrowsAfter = "cmdStampa";
     return l;
 }
 

@@ -110,6 +110,8 @@ RecordLayout dvdLayout()
     l.fields = kFields;
     l.comboItems = {{"txtGenere", genres()}, {"txtLingua", Languages::all()}};
     l.commands = kCommands;
+    l.toolbar = RecordLayout::Toolbar::Row;
+    l.arrowsAfter = "cmdStampa";
     l.fieldButtons = kFieldButtons;
     return l;
 }

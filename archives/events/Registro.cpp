@@ -60,7 +60,7 @@ const QList<RecordLayout::Field> kFields = {
     {"txtPagamento", "Modalità pagamento:", 2, 0, 3, Kind::Edit},
     {"txtQuota", "Quota: €", 2, 0, 1, Kind::Edit, nullptr, nullptr, 12},
     {"txtIntestatario", "Intestatario C/C:", 2, 1, 2, Kind::Edit},
-    {"txtIban", "IBAN:", 2, 1, 3, Kind::Edit, "btnIban"},
+    {"txtIban", "IBAN:", 2, 1, 3, Kind::Edit, "btnIban", nullptr, 27},
     {"txtBanca", "Banca d'appoggio:", 2, 2, 3, Kind::Edit},
     {"txtAnticipo", "Anticipo: €", 2, 2, 1, Kind::Edit, nullptr, nullptr, 12},
     {"txtNote", "Note:", 3, 0, 1, Kind::Edit},
@@ -113,6 +113,8 @@ RecordLayout registroLayout()
     l.sectionGlyphs = {"★", "☺", "€", "✍"};
     l.fields = kFields;
     l.commands = kCommands;
+    l.toolbar = RecordLayout::Toolbar::Row;
+    l.arrowsAfter = "cmdStampa";
     l.fieldButtons = kFieldButtons;
     return l;
 }

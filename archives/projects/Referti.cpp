@@ -156,6 +156,8 @@ RecordLayout refertiLayout()
     l.pagesFrom = 1;
     l.fields = kFields;
     l.commands = kCommands;
+    l.toolbar = RecordLayout::Toolbar::Row;
+    l.arrowsAfter = "cmdStampa";
     l.fieldButtons = kFieldButtons;
     return l;
 }
@@ -278,8 +280,9 @@ void TfrmReferti::buildPages()
         m_pages.append(p);
     }
     column->addStretch(1);
-    if (auto *body = qobject_cast<QBoxLayout *>(container->layout()))
-        body->insertWidget(0, tabs);
+    // At the left of the sections, below the toolbar.
+    if (auto *beside = container->findChild<QBoxLayout *>(QStringLiteral("laySections")))
+        beside->insertWidget(0, tabs);
 }
 
 void TfrmReferti::selectSection(int n)

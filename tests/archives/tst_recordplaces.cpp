@@ -1,0 +1,228 @@
+// Where the record windows put their commands and their fields, on a window of 1366 pixels:
+//  - the commands stand in a toolbar row along the top, left to right, or in a column at the
+//    right, top to bottom, each window's in its own order (the arrows and the position included);
+//  - a code shows whole in its field.
+// The orders are written out here, as the windows are meant to show them, not read back from
+// the windows' own tables.
+#include "support/TestSupport.h"
+
+#include "app/startup/Startup.h"
+#include "platform/WindowRegistry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTest>
+
+namespace {
+
+// A maximised window on a 1366x768 screen, less the window manager's title bar.
+const QSize kWindow(1366, 720);
+
+QRect placeOf(const QWidget *w, const QWidget *top) { return QRect(w->mapTo(top, QPoint(0, 0)), w->size()); }
+
+QString at(const QRect &r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+bool overlapVertically(const QRect &a, const QRect &b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
+
+// The card fields a user types into or ticks, as placed in the window's panel.
+QList<QWidget *> fieldsOf(QWidget *top)
+{
+    QList<QWidget *> fields;
+    QWidget *panel = top->findChild<QWidget *>(QStringLiteral("panContainer"));
+    if (!panel)
+        return fields;
+    for (QWidget *w : panel->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(top) || w->objectName().isEmpty())
+            continue;
+        if (qobject_cast<QLineEdit *>(w) && qobject_cast<QComboBox *>(w->parentWidget()))
+            continue;  // a combo box's own edit
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QPlainTextEdit *>(w) ||
+            qobject_cast<QCheckBox *>(w))
+            fields << w;
+    }
+    return fields;
+}
+
+// The width a line edit has for its text.
+int textRoom(const QLineEdit *e)
+{
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e);
+    const QMargins m = e->textMargins();
+    return r.width() - m.left() - m.right() - 4;  // the edit's own margin of 2 on either side
+}
+
+}  // namespace
+
+class TstRecordPlaces : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void commandsStandInTheirOrder_data();
+    void commandsStandInTheirOrder();
+    void codesShowWhole_data();
+    void codesShowWhole();
+
+private:
+    std::unique_ptr<TestSupport::Fixture> m_fx;
+    QList<QWidget *> m_windows;
+    QWidget *shown(const QString &name);
+};
+
+void TstRecordPlaces::initTestCase()
+{
+    m_fx = std::make_unique<TestSupport::Fixture>();
+    m_windows = WindowRegistry::createAll(Startup::creationOrder());
+}
+
+void TstRecordPlaces::cleanupTestCase() { qDeleteAll(m_windows); }
+
+// The record window `name` shown at the size of a maximised window; the deadlines window with a
+// year opened, so that its record panel shows.
+QWidget *TstRecordPlaces::shown(const QString &name)
+{
+    for (QWidget *w : std::as_const(m_windows))
+        if (w->isVisible())
+            w->hide();
+    QWidget *w = WindowRegistry::find(name);
+    if (!w)
+        return nullptr;
+    w->show();
+    w->setWindowState(Qt::WindowNoState);
+    w->setGeometry(QRect(QPoint(0, 0), kWindow));
+    if (auto *year = w->findChild<QLineEdit *>(QStringLiteral("txtAnno")); year && name == QLatin1String("frmScadenzario")) {
+        year->setText(QStringLiteral("2024"));
+        TestSupport::click(w->findChild<QWidget *>(QStringLiteral("btnApri")));
+    }
+    QApplication::processEvents();
+    return w;
+}
+
+void TstRecordPlaces::commandsStandInTheirOrder_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("row");  // a row along the top; otherwise a column at the right
+    QTest::addColumn<QStringList>("order");
+    const QStringList books = {"cmdNuovo",    "cmdDuplica",   "cmdSalva",     "cmdTrova",   "cmdFile",
+                               "cmdStampa",   "cmdPrimo",     "cmdIndietro",  "lblPosizione", "cmdAvanti",
+                               "cmdUltimo",   "cmdEsporta",   "cmdDisponibili", "cmdGuida", "cmdEsci"};
+    QTest::newRow("books") << "frmLibri" << true << books;
+    QTest::newRow("DVD") << "frmDVD" << true << books;
+    QTest::newRow("events") << "frmRegistro" << true << books;
+    QTest::newRow("projects") << "frmReferti" << true
+                              << QStringList{"cmdNuovo",   "cmdDuplica", "cmdSalva",  "cmdTrova",     "cmdFile",
+                                             "cmdStampa",  "cmdPrimo",   "cmdIndietro", "lblPosizione", "cmdAvanti",
+                                             "cmdUltimo",  "cmdEsporta", "cmdScaduti", "cmdGuida",    "cmdEsci"};
+    QTest::newRow("articles") << "frmBibliografie" << true
+                              << QStringList{"cmdNuovo",  "cmdSalva",  "cmdTrova",  "cmdCartella", "cmdWord",
+                                             "cmdPrimo",  "cmdIndietro", "lblPosizione", "cmdAvanti", "cmdUltimo",
+                                             "cmdExcel",  "cmdGuida",  "cmdEsci"};
+    QTest::newRow("diplomas") << "frmDiplomi" << true
+                              << QStringList{"cmdNuovo",   "cmdDuplica", "cmdSalva",      "cmdTrova",     "cmdFile",
+                                             "cmdStampa",  "cmdPrimo",   "cmdIndietro",   "lblPosizione", "cmdAvanti",
+                                             "cmdUltimo",  "cmdEsporta", "cmdConsegnato", "cmdGuida",     "cmdEsci"};
+    QTest::newRow("documents") << "frmAltri" << true
+                               << QStringList{"cmdNuovo",   "cmdDuplica", "cmdSalva",        "cmdTrova",     "cmdFile",
+                                              "cmdStampa",  "cmdPrimo",   "cmdIndietro",     "lblPosizione", "cmdAvanti",
+                                              "cmdUltimo",  "cmdEsporta", "cmdDaCompletare", "cmdGuida",     "cmdEsci"};
+    QTest::newRow("contacts") << "frmClienti" << false
+                              << QStringList{"cmdNuovo",  "cmdDuplica", "cmdFile",       "cmdSalva",    "cmdTrova",
+                                             "cmdAnteprima", "cmdStampa", "cmdPDF",      "cmdRicontatta", "cmdEsporta",
+                                             "cmdGuida",  "cmdEsci",    "cmdPrimo",      "cmdIndietro", "lblPosizione",
+                                             "cmdAvanti", "cmdUltimo"};
+    QTest::newRow("bills") << "frmBolletta" << false
+                           << QStringList{"cmdPrimo",    "cmdIndietro", "lblPosizione", "cmdAvanti",   "cmdUltimo",
+                                          "btnNuovo",    "btnDuplica",  "btnSalva",     "btnTrova",    "btnAllegati",
+                                          "btnAnteprima", "btnStampa",  "btnScadenze",  "btnScadute",  "btnEsporta",
+                                          "btnGuida",    "btnEsci"};
+    QTest::newRow("deadlines") << "frmScadenzario" << false
+                               << QStringList{"cmdNuovo",    "cmdDuplica", "cmdSalva",      "cmdTrova",
+                                              "cmdImporta",  "cmdStampa",  "cmdEsporta",    "cmdDaConfermare",
+                                              "cmdDaEffettuare", "cmdEffettuate", "cmdGuida", "cmdEsci",
+                                              "cmdPrimo",    "cmdIndietro", "lblPosizione", "cmdAvanti", "cmdUltimo"};
+}
+
+void TstRecordPlaces::commandsStandInTheirOrder()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, row);
+    QFETCH(QStringList, order);
+    QWidget *w = shown(window);
+    QVERIFY(w);
+    QList<QRect> places;
+    QRect all;
+    for (const QString &name : order) {
+        auto *c = w->findChild<QWidget *>(name);
+        QVERIFY2(c && c->isVisible(), qPrintable(name));
+        places << placeOf(c, w);
+        all |= places.last();
+    }
+    for (int i = 1; i < order.size(); ++i) {
+        const QRect &before = places.at(i - 1), &now = places.at(i);
+        const QString pair = order.at(i - 1) + QStringLiteral(" ") + at(before) + QStringLiteral(", ") + order.at(i) +
+                             QStringLiteral(" ") + at(now);
+        if (row) {
+            // Left to right on one line.
+            QVERIFY2(now.left() > before.right() && overlapVertically(now, places.first()), qPrintable(pair));
+        } else {
+            // Top to bottom; side by side on one line of the column, left to right.
+            const bool below = now.top() > before.bottom();
+            const bool beside = overlapVertically(now, before) && now.left() > before.right();
+            QVERIFY2(below || beside, qPrintable(pair));
+        }
+    }
+    // A row stands above the fields, along the top; a column at their right.
+    const QList<QWidget *> fields = fieldsOf(w);
+    QVERIFY(fields.size() >= 8);
+    for (QWidget *f : fields) {
+        const QRect place = placeOf(f, w);
+        if (row)
+            QVERIFY2(place.top() > all.bottom(), qPrintable(f->objectName() + QStringLiteral(" ") + at(place)));
+        else
+            QVERIFY2(place.right() < all.left(), qPrintable(f->objectName() + QStringLiteral(" ") + at(place)));
+    }
+    // A row is a toolbar across the top: it begins at the left of the fields.
+    if (row) {
+        int left = INT_MAX;
+        for (QWidget *f : fields)
+            left = qMin(left, placeOf(f, w).left());
+        QVERIFY2(all.left() <= left, qPrintable(at(all)));
+    }
+}
+
+void TstRecordPlaces::codesShowWhole_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("events IBAN") << "frmRegistro" << "txtIban" << "IT60X0542811101000000123456";
+    QTest::newRow("contacts IBAN") << "frmClienti" << "txtIban" << "IT60X0542811101000000123456";
+    QTest::newRow("diplomas candidate") << "frmDiplomi" << "txtCandidato" << "Rossi Mario Niccolò";
+}
+
+void TstRecordPlaces::codesShowWhole()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QWidget *w = shown(window);
+    QVERIFY(w);
+    auto *e = w->findChild<QLineEdit *>(field);
+    QVERIFY(e);
+    QVERIFY2(textRoom(e) >= e->fontMetrics().horizontalAdvance(value),
+             qPrintable(QStringLiteral("%1 of %2 pixels").arg(textRoom(e)).arg(e->fontMetrics().horizontalAdvance(value))));
+}
+
+
+QTEST_MAIN(TstRecordPlaces)
+#include "tst_recordplaces.moc"
