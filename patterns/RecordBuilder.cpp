@@ -150,6 +150,10 @@ void RecordBuilder::fields(const RecordLayout &layout, QFrame *container, const 
     QHash<QString, ClickImage *> buttons;
     for (const RecordLayout::Command &b : layout.fieldButtons)
         buttons.insert(QString::fromLatin1(b.name), picture(container, b, 26));
+    if (layout.halves) {
+        halves(layout, container, sectionRows, buttons);
+        return;
+    }
 
     QMap<QPair<int, int>, QHBoxLayout *> rows;
     for (const RecordLayout::Field &f : layout.fields) {
@@ -163,6 +167,53 @@ void RecordBuilder::fields(const RecordLayout &layout, QFrame *container, const 
             sectionRows[f.section]->addLayout(row);
         }
         row->addWidget(made.cell, f.stretch);
+    }
+}
+
+// The rows of every section in two halves: a grid of four columns in each section (the left
+// label, the left field, the right label, the right field), the labels of each half as wide as
+// the widest of that half in the whole window, so that every section's columns start at the
+// same places.
+void RecordBuilder::halves(const RecordLayout &layout, QFrame *container, const QList<QVBoxLayout *> &sectionRows,
+                           const QHash<QString, ClickImage *> &buttons)
+{
+    QList<QGridLayout *> grids;
+    for (QVBoxLayout *rows : sectionRows) {
+        auto *grid = new QGridLayout;
+        grid->setHorizontalSpacing(6);
+        grid->setVerticalSpacing(0);
+        grid->setColumnStretch(1, 1);
+        grid->setColumnStretch(3, 1);
+        rows->addLayout(grid);
+        grids.append(grid);
+    }
+    QMap<QPair<int, int>, int> taken;  // the halves of each row already given
+    QList<QWidget *> labels[2];
+    for (const RecordLayout::Field &f : layout.fields) {
+        const RecordParts::Made made = field(layout, container, f, buttons, sectionRows.size());
+        if (!made.cell)
+            continue;
+        int &half = taken[{f.section, f.row}];
+        const int shares = f.stretch == 2 ? 2 : 1;
+        if (half + shares > 2)
+            Names::missing(m_window->objectName() + QLatin1Char('/') + QString::fromLatin1(f.component),
+                          QStringLiteral("room in row %1 of section %2").arg(f.row).arg(f.section));
+        QGridLayout *grid = grids.at(f.section);
+        if (made.label) {
+            grid->addWidget(made.label, f.row, 2 * half);
+            labels[half].append(made.label);
+        }
+        const bool narrow = f.kind == RecordLayout::Kind::Check;
+        grid->addWidget(made.cell, f.row, 2 * half + 1, 1, 2 * shares - 1,
+                        narrow ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment());
+        half += shares;
+    }
+    for (int half : {0, 1}) {
+        int widest = 0;
+        for (QWidget *label : std::as_const(labels[half]))
+            widest = qMax(widest, label->sizeHint().width());
+        for (QGridLayout *grid : std::as_const(grids))
+            grid->setColumnMinimumWidth(2 * half, widest);
     }
 }
 

@@ -39,6 +39,8 @@ private:
     QFrame *frame(const RecordLayout &layout);
     QList<QVBoxLayout *> sections(const RecordLayout &layout, QFrame *container, QVBoxLayout *box);
     void fields(const RecordLayout &layout, QFrame *container, const QList<QVBoxLayout *> &sectionRows);
+    void halves(const RecordLayout &layout, QFrame *container, const QList<QVBoxLayout *> &sectionRows,
+                const QHash<QString, ClickImage *> &buttons);
     RecordParts::Made field(const RecordLayout &layout, QFrame *container, const RecordLayout::Field &f,
                             const QHash<QString, ClickImage *> &buttons, int sectionCount);
     void flow(QVBoxLayout *box, int width, int height);

@@ -37,10 +37,11 @@ struct RecordLayout {
     };
     struct Field {
         const char *component;
-        const char *label;   // shown above the field (the text of a check box)
+        const char *label;   // shown above the field, or beside it (`halves`); the text of a check box
         int section;         // 0 for the top section
         int row;             // row within the section
-        int stretch;         // share of the row; 0 for a narrow field of fixed width
+        int stretch;         // share of the row; 0 for a narrow field of fixed width. In a layout
+                             // of `halves`, 2 for a field that spans both halves
         Kind kind;
         const char *button = nullptr;  // the picture beside the field, one of `fieldButtons`
         const char *pickerTag = nullptr;  // Date: the date picker's caller tag ("libri_scadenza")
@@ -64,6 +65,12 @@ struct RecordLayout {
     // moves nothing else (-1: every section shown, one under the other).
     int pagesFrom = -1;
     QList<Field> fields;
+    // The rows of every section in two halves, each field's label beside it at its left: the
+    // left fields of all rows start at one x and the right fields at another, across all the
+    // sections; a field of two shares spans both halves, a field alone in its row of one share
+    // stands in the left half, and a check box sits on a small white panel with an icon.
+    // Otherwise a row's fields share its width by their stretch, labels above them.
+    bool halves = false;
     QHash<QString, QStringList> comboItems;  // the list of each combo edit
     QList<Command> commands;                 // the commands, in the order they stand
     // Where the commands stand: in a column at the right of the sections, or in a row along the

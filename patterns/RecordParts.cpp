@@ -9,10 +9,13 @@
 #include "widgets/Hints.h"
 #include "widgets/Look.h"
 #include "widgets/MemoLayout.h"
+#include "widgets/PictureView.h"
 #include "widgets/Pictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +118,31 @@ QWidget *labelledField(QWidget *parent, const QString &label, QWidget *field, QW
     return cell;
 }
 
+QWidget *fieldBox(QWidget *parent, QWidget *field, QWidget *button, bool narrow)
+{
+    auto *box = new QWidget(parent);
+    auto *h = new QHBoxLayout(box);
+    h->setContentsMargins(5, 4, 5, 4);  // room for the highlight, 4 units around the field
+    h->setSpacing(8);
+    field->setParent(box);
+    h->addWidget(field, narrow ? 0 : 1);
+    if (button) {
+        button->setParent(box);
+        h->addWidget(button, 0, Qt::AlignVCenter);
+    }
+    if (narrow)
+        h->addStretch(1);
+    return box;
+}
+
+QLabel *besideLabel(QWidget *parent, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setFont(Look::verdana(10, true));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
 // --- the field kinds ---------------------------------------------------------------------------
 
 namespace {
@@ -136,6 +164,8 @@ struct Maker {
             const int text = field->fontMetrics().horizontalAdvance(QString(f.chars, QLatin1Char('X')));
             field->setMinimumWidth(text + 2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
         }
+        if (layout.halves)
+            return {field, fieldBox(parent, field, button, f.stretch == 0), besideLabel(parent, label())};
         return {field, labelledField(parent, label(), field, button)};
     }
 };
@@ -158,6 +188,20 @@ Made check(const Maker &m)
 {
     // The text is the box's own; no label above it.
     QCheckBox *c = makeCheckBox(m.parent, m.name(), m.label());
+    if (m.layout.halves) {
+        // On a small white panel of its own, with an icon at its left.
+        auto *panel = new QFrame(m.parent);
+        Look::solid(panel, Qt::white);
+        auto *h = new QHBoxLayout(panel);
+        h->setContentsMargins(4, 3, 10, 3);
+        h->setSpacing(8);
+        auto *icon = new PictureView(panel, QString(), Pictures::tile(QStringLiteral("✓"), Look::steelBlue(), 24));
+        h->addWidget(icon);
+        c->setParent(panel);
+        h->addWidget(c);
+        panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        return {c, panel};
+    }
     if (m.f.stretch == 0)
         c->setFixedWidth(70);
     QWidget *cell = labelledField(m.parent, QString(), c);

@@ -41,11 +41,20 @@ QLineEdit *makeDateField(QWidget *parent, const QString &name, const QString &pi
 // field for its highlight rectangle.
 QWidget *labelledField(QWidget *parent, const QString &label, QWidget *field, QWidget *button = nullptr);
 
+// A field with its label beside it, for a layout of halves: the field (and its button, at its
+// right) in a box with room around the field for its highlight rectangle. A narrow field keeps
+// its width at the left of the box.
+QWidget *fieldBox(QWidget *parent, QWidget *field, QWidget *button = nullptr, bool narrow = false);
+// The label beside a field: bold "Verdana" 10 on one line, in the middle of the field's height.
+QLabel *besideLabel(QWidget *parent, const QString &text);
+
 // What a field of the table becomes: the component named in the table, and the cell placed in
-// its row (nullptr for a field that is kept in the window but not placed).
+// its row (nullptr for a field that is kept in the window but not placed); in a layout of halves,
+// the label to place beside the cell (nullptr for a check box, whose text is its own).
 struct Made {
     QWidget *field = nullptr;
     QWidget *cell = nullptr;
+    QWidget *label = nullptr;
 };
 // Makes the field `f` of `layout` in `parent`, by its kind; `button` is its picture, if any.
 Made field(QWidget *parent, const RecordLayout &layout, const RecordLayout::Field &f, QWidget *button);

@@ -30,9 +30,9 @@ namespace {
 
 using Kind = RecordLayout::Kind;
 
-// Component, label, section, row, share of the row, kind, button beside it, picker tag.
+// Component, label, section, row, halves of the row, kind, button beside it, picker tag.
 const QList<RecordLayout::Field> kFields = {
-    {"txtTitolo", "Titolo libro:", 0, 0, 1, Kind::Edit},
+    {"txtTitolo", "Titolo libro:", 0, 0, 2, Kind::Edit},
     {"txtCodice", "Codice:", 0, 1, 1, Kind::Edit},
     {"txtScaffale", "Scaffale:", 0, 1, 1, Kind::Edit},
     {"txtAutore", "Autore:", 0, 2, 1, Kind::Edit},
@@ -50,12 +50,12 @@ const QList<RecordLayout::Field> kFields = {
     {"txtPrezzo", "Prezzo:", 1, 2, 1, Kind::Edit},
     {"txtCollana", "Collana:", 1, 3, 1, Kind::Edit},
     {"txtFormato", "Formato:", 1, 3, 1, Kind::Edit},
-    {"txtOriginale", "Titolo originale:", 2, 0, 1, Kind::Edit},
+    {"txtOriginale", "Titolo originale:", 2, 0, 2, Kind::Edit},
     {"txtLingua", "Lingua:", 2, 1, 1, Kind::Combo},
     {"txtPrima", "1^ pubbl.", 2, 1, 1, Kind::Edit},
     {"txtTraduttore", "Traduttore:", 2, 2, 1, Kind::Edit},
     {"txtVersione", "Versione:", 2, 2, 1, Kind::Edit},
-    {"txtNote", "Note:", 3, 0, 1, Kind::Edit},
+    {"txtNote", "Note:", 3, 0, 2, Kind::Edit},
     {"txtPrestato", "Prestato a:", 3, 1, 1, Kind::Edit},
     {"txtScadenza", "Data prestito:", 3, 1, 0, Kind::Date, "btnScadenza", "libri_scadenza"},
     {"chkAnnullata", "Annullata", 3, 2, 1, Kind::Check},
@@ -98,6 +98,7 @@ RecordLayout libriLayout()
     l.stripColour = Look::slateBlue();
     l.sectionGlyphs = {"❦", "✉", "⚑", "☞"};
     l.fields = kFields;
+    l.halves = true;
     l.comboItems = {{"txtGenere", TfrmLibri::genres()}, {"txtLingua", Languages::all()}};
     l.commands = kCommands;
     l.toolbar = RecordLayout::Toolbar::Row;

@@ -31,10 +31,10 @@ namespace {
 using Kind = RecordLayout::Kind;
 
 // Four sections: the film; its distribution and contents; the original and the languages; the
-// notes and the loan. The title, the cast, the contents, the original title and the notes take
-// a whole row.
+// notes and the loan. Each row in two halves; the title, the cast, the contents, the original
+// title and the notes take both.
 const QList<RecordLayout::Field> kFields = {
-    {"txtTitolo", "Titolo DVD:", 0, 0, 1, Kind::Edit, "btnGoogle"},
+    {"txtTitolo", "Titolo DVD:", 0, 0, 2, Kind::Edit, "btnGoogle"},
     {"txtCodice", "Codice:", 0, 1, 1, Kind::Edit},
     {"txtConvalida", "", 0, 0, 0, Kind::Hidden},
     {"txtScaffale", "Scaffale:", 0, 1, 1, Kind::Edit},
@@ -49,18 +49,18 @@ const QList<RecordLayout::Field> kFields = {
     {"txtSceneggiatura", "Sceneggiatura:", 1, 0, 1, Kind::Edit},
     {"txtCollana", "Collana:", 1, 1, 1, Kind::Edit},
     {"txtPrezzo", "Prezzo:", 1, 1, 1, Kind::Edit},
-    {"txtCast", "Cast:", 1, 2, 1, Kind::Edit},
-    {"txtContenuti", "Contenuti:", 1, 3, 1, Kind::Edit},
-    {"txtOriginale", "Titolo originale:", 2, 0, 1, Kind::Edit},
+    {"txtCast", "Cast:", 1, 2, 2, Kind::Edit},
+    {"txtContenuti", "Contenuti:", 1, 3, 2, Kind::Edit},
+    {"txtOriginale", "Titolo originale:", 2, 0, 2, Kind::Edit},
     {"txtLingua", "Lingua originale:", 2, 1, 1, Kind::Combo},
     {"txtAltreLingue", "Altre lingue:", 2, 1, 1, Kind::Edit},
     {"txtSottotitoli", "Sottotitoli:", 2, 2, 1, Kind::Edit},
     {"txtPremi", "Premi:", 2, 2, 1, Kind::Edit},
-    {"txtNote", "Note:", 3, 0, 1, Kind::Edit},
-    {"txtPrestato", "Prestato a:", 3, 1, 3, Kind::Edit},
+    {"txtNote", "Note:", 3, 0, 2, Kind::Edit},
+    {"txtPrestato", "Prestato a:", 3, 1, 1, Kind::Edit},
     // No today button: the loan date comes from the date picker only.
     {"txtScadenza", "Scadenza:", 3, 1, 0, Kind::Date, nullptr, "dvd_scadenza"},
-    {"chkAnnullata", "Annullata", 3, 1, 1, Kind::Check},
+    {"chkAnnullata", "Annullata", 3, 2, 1, Kind::Check},
 };
 
 const QStringList &genres()
@@ -108,6 +108,7 @@ RecordLayout dvdLayout()
     l.stripColour = Look::slateBlue();
     l.sectionGlyphs = {"◉", "▤", "✍", "☺"};
     l.fields = kFields;
+    l.halves = true;
     l.comboItems = {{"txtGenere", genres()}, {"txtLingua", Languages::all()}};
     l.commands = kCommands;
     l.toolbar = RecordLayout::Toolbar::Row;

@@ -1,9 +1,12 @@
 // Where the record windows put their commands and their fields, on a window of 1366 pixels:
 //  - the commands stand in a toolbar row along the top, left to right, or in a column at the
 //    right, top to bottom, each window's in its own order (the arrows and the position included);
+//  - the books and DVD fields stand in rows of two halves, one below another across the window:
+//    every left field starts at one x and every right field at another, the labels beside the
+//    fields, a field of a whole row spanning both halves, a field alone in its row in the left one;
 //  - a code shows whole in its field.
-// The orders are written out here, as the windows are meant to show them, not read back from
-// the windows' own tables.
+// The orders and the rows are written out here, as the windows are meant to show them, not read
+// back from the windows' own tables.
 #include "support/TestSupport.h"
 
 #include "app/startup/Startup.h"
@@ -61,7 +64,20 @@ int textRoom(const QLineEdit *e)
     return r.width() - m.left() - m.right() - 4;  // the edit's own margin of 2 on either side
 }
 
+// One row of the books and DVD windows: the left field and its label, and the right one, if any
+// (`span`: the left field takes the whole row).
+struct HalfRow {
+    const char *left;
+    const char *leftLabel;
+    const char *right = nullptr;
+    const char *rightLabel = nullptr;
+    bool span = false;
+};
+constexpr bool kSpan = true;
+
 }  // namespace
+
+Q_DECLARE_METATYPE(HalfRow)
 
 class TstRecordPlaces : public QObject {
     Q_OBJECT
@@ -70,6 +86,8 @@ private slots:
     void cleanupTestCase();
     void commandsStandInTheirOrder_data();
     void commandsStandInTheirOrder();
+    void rowsOfHalvesLineUp_data();
+    void rowsOfHalvesLineUp();
     void codesShowWhole_data();
     void codesShowWhole();
 
@@ -197,6 +215,112 @@ void TstRecordPlaces::commandsStandInTheirOrder()
         for (QWidget *f : fields)
             left = qMin(left, placeOf(f, w).left());
         QVERIFY2(all.left() <= left, qPrintable(at(all)));
+    }
+}
+
+void TstRecordPlaces::rowsOfHalvesLineUp_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QList<HalfRow>>("rows");
+    QTest::newRow("books") << "frmLibri"
+                           << QList<HalfRow>{
+                                  {"txtTitolo", "Titolo libro:", nullptr, nullptr, kSpan},
+                                  {"txtCodice", "Codice:", "txtScaffale", "Scaffale:"},
+                                  {"txtAutore", "Autore:", "txtNazione", "Nazione:"},
+                                  {"txtCuratore", "Curatore:"},
+                                  {"txtDewey", "Dewey:", "txtPagine", "Pagine:"},
+                                  {"txtGenere", "Genere:", "txtGiudizio", "Giudizio:"},
+                                  {"txtEditore", "Casa editrice:", "txtIsbn", "ISBN:"},
+                                  {"txtCitta", "Città:", "txtAnno", "Anno:"},
+                                  {"txtVolumi", "Volumi:", "txtPrezzo", "Prezzo:"},
+                                  {"txtCollana", "Collana:", "txtFormato", "Formato:"},
+                                  {"txtOriginale", "Titolo originale:", nullptr, nullptr, kSpan},
+                                  {"txtLingua", "Lingua:", "txtPrima", "1^ pubbl."},
+                                  {"txtTraduttore", "Traduttore:", "txtVersione", "Versione:"},
+                                  {"txtNote", "Note:", nullptr, nullptr, kSpan},
+                                  {"txtPrestato", "Prestato a:", "txtScadenza", "Data prestito:"},
+                                  {"chkAnnullata", nullptr},
+                              };
+    QTest::newRow("DVD") << "frmDVD"
+                         << QList<HalfRow>{
+                                {"txtTitolo", "Titolo DVD:", nullptr, nullptr, kSpan},
+                                {"txtCodice", "Codice:", "txtScaffale", "Scaffale:"},
+                                {"txtRegia", "Regia:", "txtNazione", "Nazione:"},
+                                {"txtProtagonista", "Protagonista:"},
+                                {"txtAnno", "Anno:", "txtDurata", "Durata:"},
+                                {"txtGenere", "Genere:", "txtGiudizio", "Giudizio:"},
+                                {"txtDistribuzione", "Distribuzione:", "txtSceneggiatura", "Sceneggiatura:"},
+                                {"txtCollana", "Collana:", "txtPrezzo", "Prezzo:"},
+                                {"txtCast", "Cast:", nullptr, nullptr, kSpan},
+                                {"txtContenuti", "Contenuti:", nullptr, nullptr, kSpan},
+                                {"txtOriginale", "Titolo originale:", nullptr, nullptr, kSpan},
+                                {"txtLingua", "Lingua originale:", "txtAltreLingue", "Altre lingue:"},
+                                {"txtSottotitoli", "Sottotitoli:", "txtPremi", "Premi:"},
+                                {"txtNote", "Note:", nullptr, nullptr, kSpan},
+                                {"txtPrestato", "Prestato a:", "txtScadenza", "Scadenza:"},
+                                {"chkAnnullata", nullptr},
+                            };
+}
+
+void TstRecordPlaces::rowsOfHalvesLineUp()
+{
+    QFETCH(QString, window);
+    QFETCH(QList<HalfRow>, rows);
+    QWidget *w = shown(window);
+    QVERIFY(w);
+    const auto place = [w](const char *name) {
+        auto *f = w->findChild<QWidget *>(QLatin1String(name));
+        return f ? placeOf(f, w) : QRect();
+    };
+    // Where the halves begin: the first row of two.
+    int leftX = -1, rightX = -1, rightEnd = -1;
+    for (const HalfRow &r : rows) {
+        if (r.right) {
+            leftX = place(r.left).left();
+            rightX = place(r.right).left();
+            rightEnd = place(r.right).right();
+            break;
+        }
+    }
+    QVERIFY(leftX > 0 && rightX > leftX + 200);
+    QRect above;
+    for (const HalfRow &r : rows) {
+        const QRect left = place(r.left);
+        QVERIFY2(left.isValid(), r.left);
+        const QString what = QString::fromLatin1(r.left) + QStringLiteral(" ") + at(left);
+        // One row below another.
+        QVERIFY2(above.isNull() || left.top() > above.bottom(), qPrintable(what + QStringLiteral(" under ") + at(above)));
+        above = left;
+        if (r.leftLabel) {
+            QCOMPARE(left.left(), leftX);
+        } else {
+            // The check box on its panel, in the left half.
+            QVERIFY2(left.left() >= leftX - 120 && left.right() < rightX, qPrintable(what));
+        }
+        if (r.span)
+            QVERIFY2(left.right() >= rightEnd - 40, qPrintable(what));  // a button may stand at its end
+        else
+            QVERIFY2(left.right() < rightX - 20, qPrintable(what));
+        if (r.right) {
+            const QRect right = place(r.right);
+            QVERIFY2(right.isValid(), r.right);
+            QCOMPARE(right.left(), rightX);
+            QVERIFY2(overlapVertically(left, right), qPrintable(what + QStringLiteral(" beside ") + at(right)));
+            above = above.united(right);
+        }
+        // Each label beside its field, at its left, on the field's line.
+        const QList<QPair<const char *, const char *>> labelled = {{r.left, r.leftLabel}, {r.right, r.rightLabel}};
+        for (const auto &[field, text] : labelled) {
+            if (!field || !text)
+                continue;
+            QLabel *label = TestSupport::labelShowing(w, QString::fromUtf8(text));
+            QVERIFY2(label, text);
+            const QRect l = placeOf(label, w), f = place(field);
+            QVERIFY2(l.right() < f.left() && overlapVertically(l, f) && l.center().y() > f.top() &&
+                         l.center().y() < f.bottom(),
+                     qPrintable(QString::fromUtf8(text) + QStringLiteral(" ") + at(l) + QStringLiteral(" beside ") +
+                                at(f)));
+        }
     }
 }
 
