@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QStyle>
 
 namespace RecordParts {
@@ -94,18 +95,54 @@ QLineEdit *makeDateField(QWidget *parent, const QString &name, const QString &pi
     return e;
 }
 
+namespace {
+
+// The label above a field, which may wrap. The panel's layout measures it by its size at no
+// particular width, where it takes one line; at the width its row then gives it, it may take two,
+// and a row only as high as one line would cut both. Once laid out, the label asks for the height
+// of the lines it takes at its width, and asks again whenever its width changes.
+class FieldLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override { return atItsWidth(QLabel::minimumSizeHint()); }
+    QSize sizeHint() const override { return atItsWidth(QLabel::sizeHint()); }
+
+protected:
+    void resizeEvent(QResizeEvent *e) override
+    {
+        QLabel::resizeEvent(e);
+        m_laidOut = true;
+        if (e->oldSize().width() != width())
+            updateGeometry();
+    }
+
+private:
+    QSize atItsWidth(QSize s) const
+    {
+        if (m_laidOut)
+            s.setHeight(qMax(s.height(), heightForWidth(width())));
+        return s;
+    }
+    bool m_laidOut = false;
+};
+
+}  // namespace
+
 QWidget *labelledField(QWidget *parent, const QString &label, QWidget *field, QWidget *button)
 {
     auto *cell = new QWidget(parent);
     auto *g = new QGridLayout(cell);
-    g->setContentsMargins(5, 2, 5, 5);  // room for the highlight, 4 units around the field
+    g->setContentsMargins(5, 0, 5, 4);  // room for the highlight, 4 units around the field
     g->setHorizontalSpacing(8);
     g->setVerticalSpacing(5);
     if (!label.isEmpty()) {
-        auto *l = new QLabel(label, cell);
+        auto *l = new FieldLabel(label, cell);
         l->setFont(Look::verdana(10, true));
-        // A long label may take two lines rather than widen its whole section.
+        // A long label may take two lines rather than widen its whole section; above a narrow
+        // field of fixed width, a short one widens the cell rather than wrap.
         l->setWordWrap(true);
+        if (field->minimumWidth() == field->maximumWidth())
+            l->setMinimumWidth(qMin(l->fontMetrics().horizontalAdvance(label) + 1, 2 * field->maximumWidth()));
         g->addWidget(l, 0, 0, 1, button ? 2 : 1);
     }
     field->setParent(cell);

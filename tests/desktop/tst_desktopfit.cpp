@@ -2,7 +2,7 @@
 // (tests/desktop/on-desktop.sh starts both), fits the screen as a user sees it: the window with
 // its frame lies inside the screen's available area, no panel needs a scroll bar, no component
 // is cut by the screen or by its parent, every command and button is whole, a field label takes
-// at most two lines, the fields are wide enough for the values they hold (a tax code, a date, an
+// at most two lines, every label's text fits its box in width and height, the fields are wide enough for the values they hold (a tax code, a date, an
 // amount), and the window manager offers no minimise or maximise command on a window that has no
 // such buttons. Switching the sections of the projects window moves nothing but the section.
 //
@@ -183,6 +183,28 @@ QStringList problems(QWidget *top)
     return found;
 }
 
+// Every label whose text does not fit its box, in width or in height: a wrapped label needs the
+// height of its lines at its width, any other the size of its text.
+QStringList labelProblems(QWidget *top)
+{
+    QStringList found;
+    for (QLabel *l : top->findChildren<QLabel *>()) {
+        if (!l->isVisible() || l->text().isEmpty() || insideScrolledContent(l, top))
+            continue;
+        const QRect room = l->contentsRect();
+        const QSize need = l->wordWrap() ? QSize(0, l->heightForWidth(l->width()) - (l->height() - room.height()))
+                                         : l->sizeHint() - (l->size() - room.size());
+        if (need.width() > room.width() || need.height() > room.height())
+            found << where(top, l) + QStringLiteral(" \"%1\" needs %2x%3 in a box of %4x%5")
+                                         .arg(l->text())
+                                         .arg(need.width())
+                                         .arg(need.height())
+                                         .arg(room.width())
+                                         .arg(room.height());
+    }
+    return found;
+}
+
 void keepShot(const QString &name)
 {
     const QString folder = qEnvironmentVariable("VELMORA_DESKTOP_SHOTS");
@@ -231,7 +253,7 @@ void TstDesktopFit::check(QWidget *w, const QString &state)
 {
     settle(w);
     keepShot(state.isEmpty() ? w->objectName() : w->objectName() + QLatin1Char('-') + state);
-    for (const QString &p : problems(w))
+    for (const QString &p : problems(w) + labelProblems(w))
         m_problems << (state.isEmpty() ? p : p + QStringLiteral(" (") + state + QLatin1Char(')'));
 }
 
