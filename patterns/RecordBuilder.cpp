@@ -36,6 +36,7 @@ public:
 QList<RecordHint> RecordBuilder::build(const RecordLayout &layout)
 {
     m_hints.clear();
+    m_stripSection = -1;
     m_window->setWindowTitle(layout.caption);
     Look::maximised(m_window);
     Look::gradient(m_window, layout.gradientTop, Qt::white);
@@ -57,10 +58,7 @@ QList<RecordHint> RecordBuilder::build(const RecordLayout &layout)
         beside->setSpacing(10);
         beside->addLayout(sectionsBox, 1);
         body->addLayout(beside, 1);
-        if (layout.pagesFrom >= 0)
-            pages(sectionsBox, layout.pagesFrom);
-        else
-            flow(sectionsBox, kScreenWidth - 2 * 8, sectionsHeight() - bar->sizeHint().height() - body->spacing());
+        place(layout, sectionsBox, kScreenWidth - 2 * 8, sectionsHeight() - bar->sizeHint().height() - body->spacing());
     } else {
         // The sections at the left, the command column at the right.
         auto *body = new QHBoxLayout(container);
@@ -70,11 +68,8 @@ QList<RecordHint> RecordBuilder::build(const RecordLayout &layout)
         body->addLayout(sectionsBox, 1);
         fields(layout, container, sections(layout, container, sectionsBox));
         QFrame *column = commandColumn(layout, container);
-        if (layout.pagesFrom >= 0)
-            pages(sectionsBox, layout.pagesFrom);
-        else
-            flow(sectionsBox, kScreenWidth - 2 * 8 - body->spacing() - column->minimumSizeHint().width(),
-                 sectionsHeight());
+        place(layout, sectionsBox, kScreenWidth - 2 * 8 - body->spacing() - column->minimumSizeHint().width(),
+              sectionsHeight());
         body->addWidget(column, 0);
     }
 
@@ -226,12 +221,31 @@ RecordParts::Made RecordBuilder::field(const RecordLayout &layout, QFrame *conta
         Names::missing(m_window->objectName() + QLatin1Char('/') + QString::fromLatin1(f.component),
                       QString::fromLatin1(f.button));
     const RecordParts::Made made = RecordParts::field(container, layout, f, button);
-    if (f.kind == RecordLayout::Kind::Copy)
+    if (f.kind == RecordLayout::Kind::Copy) {
         m_hints += DigitalCopy::hints();
+        m_stripSection = f.section;
+    }
     if (made.cell && (f.section < 0 || f.section >= sectionCount))
         Names::missing(m_window->objectName() + QLatin1Char('/') + QString::fromLatin1(f.component),
                       QStringLiteral("section %1").arg(f.section));
     return made;
+}
+
+// The sections in `width` and `height`: the pages in one area, or the sections flowing into
+// columns; the section of the digital copy in a strip along the bottom, across the others.
+void RecordBuilder::place(const RecordLayout &layout, QVBoxLayout *box, int width, int height)
+{
+    QWidget *strip = m_stripSection >= 0 ? box->itemAt(m_stripSection)->widget() : nullptr;
+    if (strip) {
+        box->removeWidget(strip);
+        height -= strip->sizeHint().height() + box->spacing();
+    }
+    if (layout.pagesFrom >= 0)
+        pages(box, layout.pagesFrom);
+    else
+        flow(box, width, height);
+    if (strip)
+        box->addWidget(strip);
 }
 
 // Sections taller together than `height` (what a 768-pixel screen leaves for them) stand in two

@@ -43,6 +43,7 @@ private:
                 const QHash<QString, ClickImage *> &buttons);
     RecordParts::Made field(const RecordLayout &layout, QFrame *container, const RecordLayout::Field &f,
                             const QHash<QString, ClickImage *> &buttons, int sectionCount);
+    void place(const RecordLayout &layout, QVBoxLayout *box, int width, int height);
     void flow(QVBoxLayout *box, int width, int height);
     void pages(QVBoxLayout *box, int first);
     QFrame *commandColumn(const RecordLayout &layout, QFrame *container);
@@ -51,4 +52,5 @@ private:
 
     QWidget *m_window;
     QList<RecordHint> m_hints;
+    int m_stripSection = -1;  // the section of the digital copy, if any
 };

@@ -4,6 +4,8 @@
 //  - the books and DVD fields stand in rows of two halves, one below another across the window:
 //    every left field starts at one x and every right field at another, the labels beside the
 //    fields, a field of a whole row spanning both halves, a field alone in its row in the left one;
+//  - the digital copy of documents and diplomas stands in a strip along the bottom, across the
+//    window;
 //  - a code shows whole in its field.
 // The orders and the rows are written out here, as the windows are meant to show them, not read
 // back from the windows' own tables.
@@ -64,6 +66,15 @@ int textRoom(const QLineEdit *e)
     return r.width() - m.left() - m.right() - 4;  // the edit's own margin of 2 on either side
 }
 
+// The widget that holds `w` directly in the panel `panContainer`, below the scroll area's canvas.
+QWidget *blockOf(QWidget *w)
+{
+    for (QWidget *p = w; p && p->parentWidget(); p = p->parentWidget())
+        if (p->parentWidget()->objectName() == QLatin1String("panContainer"))
+            return p;
+    return nullptr;
+}
+
 // One row of the books and DVD windows: the left field and its label, and the right one, if any
 // (`span`: the left field takes the whole row).
 struct HalfRow {
@@ -88,6 +99,8 @@ private slots:
     void commandsStandInTheirOrder();
     void rowsOfHalvesLineUp_data();
     void rowsOfHalvesLineUp();
+    void digitalCopyStandsInAStripAtTheBottom_data();
+    void digitalCopyStandsInAStripAtTheBottom();
     void codesShowWhole_data();
     void codesShowWhole();
 
@@ -321,6 +334,35 @@ void TstRecordPlaces::rowsOfHalvesLineUp()
                      qPrintable(QString::fromUtf8(text) + QStringLiteral(" ") + at(l) + QStringLiteral(" beside ") +
                                 at(f)));
         }
+    }
+}
+
+void TstRecordPlaces::digitalCopyStandsInAStripAtTheBottom_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("documents") << "frmAltri";
+    QTest::newRow("diplomas") << "frmDiplomi";
+}
+
+void TstRecordPlaces::digitalCopyStandsInAStripAtTheBottom()
+{
+    QFETCH(QString, window);
+    QWidget *w = shown(window);
+    QVERIFY(w);
+    auto *copy = w->findChild<QLineEdit *>(QStringLiteral("txtCopia"));
+    QVERIFY(copy);
+    QWidget *strip = blockOf(copy);
+    QVERIFY(strip);
+    const QRect stripPlace = placeOf(strip, w);
+    for (QWidget *f : fieldsOf(w)) {
+        if (strip->isAncestorOf(f))
+            continue;
+        const QRect place = placeOf(blockOf(f), w);
+        // Below every other field, and across the window: as wide as the blocks above it.
+        QVERIFY2(stripPlace.top() > place.bottom(), qPrintable(f->objectName() + QStringLiteral(" ") + at(place)));
+        QVERIFY2(stripPlace.left() <= place.left() && stripPlace.right() >= place.right(),
+                 qPrintable(f->objectName() + QStringLiteral(" ") + at(place) + QStringLiteral(", strip ") +
+                            at(stripPlace)));
     }
 }
 
