@@ -390,6 +390,9 @@ QFrame *RecordBuilder::toolbarRow(const RecordLayout &layout, QFrame *container)
 ClickImage *RecordBuilder::picture(QWidget *parent, const RecordLayout::Command &c, int size)
 {
     m_hints.append({QString::fromLatin1(c.name), QString::fromUtf8(c.hint)});
+    if (c.wide)
+        return RecordParts::makeWideCommand(parent, QString::fromLatin1(c.name), QString::fromUtf8(c.caption),
+                                            QString::fromUtf8(c.glyph), c.colour, size);
     return RecordParts::makeCommand(parent, QString::fromLatin1(c.name), QString::fromUtf8(c.caption),
                                     QString::fromUtf8(c.glyph), c.colour, size);
 }

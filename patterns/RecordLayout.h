@@ -53,6 +53,7 @@ struct RecordLayout {
         const char *glyph;
         QColor colour;
         const char *hint;     // written into the status strip when the pointer passes over it
+        bool wide = false;    // the caption written in a wide picture, beside the glyph, not under it
     };
 
     QString caption;

@@ -294,6 +294,15 @@ ClickImage *makeCommand(QWidget *parent, const QString &name, const QString &cap
     return c;
 }
 
+ClickImage *makeWideCommand(QWidget *parent, const QString &name, const QString &caption, const QString &glyph,
+                            const QColor &colour, int height)
+{
+    auto *c = new ClickImage(parent, name, QString(), Pictures::wideTile(glyph, caption, colour, height));
+    c->setAccessibleName(caption);
+    c->setFixedSize(c->sizeHint());
+    return c;
+}
+
 QLabel *makePositionLabel(QWidget *parent)
 {
     auto *l = new QLabel(parent);

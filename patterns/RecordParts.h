@@ -63,6 +63,10 @@ Made field(QWidget *parent, const RecordLayout &layout, const RecordLayout::Fiel
 // A clickable picture with a generated tile and an optional caption under it.
 ClickImage *makeCommand(QWidget *parent, const QString &name, const QString &caption, const QString &glyph,
                         const QColor &colour, int size = 48);
+// A wide clickable picture that carries `caption` beside the glyph (the caption is also its
+// accessible name).
+ClickImage *makeWideCommand(QWidget *parent, const QString &name, const QString &caption, const QString &glyph,
+                            const QColor &colour, int height = 48);
 // The bold position label `lblPosizione` between the arrows.
 QLabel *makePositionLabel(QWidget *parent);
 // The six hidden attachment labels, named as attachmentLabels() lists them.

@@ -54,6 +54,12 @@ RecordLayout::Command command(const char *name, const char *hint, const char *ca
     return like(name, name, hint, caption);
 }
 
+RecordLayout::Command wide(RecordLayout::Command c)
+{
+    c.wide = true;
+    return c;
+}
+
 }  // namespace StandardCommands
 
 QList<RecordLayout::Command> RecordLayout::standardArrows()

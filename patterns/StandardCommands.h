@@ -22,5 +22,7 @@ RecordLayout::Command command(const char *name, const char *hint, const char *ca
 // A command named `name` that looks like the standard command `look` (a window that calls its
 // attachments command cmdCartella, say); `caption`, when given, replaces the usual one.
 RecordLayout::Command like(const char *look, const char *name, const char *hint, const char *caption = nullptr);
+// `c` as a wide button whose picture carries its caption.
+RecordLayout::Command wide(RecordLayout::Command c);
 
 }  // namespace StandardCommands

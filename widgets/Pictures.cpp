@@ -2,6 +2,7 @@
 
 #include "widgets/Look.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -31,11 +32,53 @@ QPixmap drawTile(const QString &glyph, const QColor &colour, int size)
     p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, glyph);
     return pm;
 }
+QFont wideTileFont(int height)
+{
+    QFont f = Look::verdana(10, true);
+    f.setPixelSize(qMax(8, height * 3 / 10));
+    return f;
+}
+
+QSize wideTileSize(const QString &text, int height)
+{
+    return QSize(height + QFontMetrics(wideTileFont(height)).horizontalAdvance(text) + height / 3, height);
+}
+
+QPixmap drawWideTile(const QString &glyph, const QString &text, const QColor &colour, int height)
+{
+    const QSize size = wideTileSize(text, height);
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, height);
+    g.setColorAt(0, colour.lighter(130));
+    g.setColorAt(1, colour.darker(120));
+    QPainterPath path;
+    path.addRoundedRect(QRectF(1, 1, size.width() - 2, height - 2), height / 6.0, height / 6.0);
+    p.fillPath(path, g);
+    p.setPen(QPen(colour.darker(150), 1));
+    p.drawPath(path);
+    p.setPen(Qt::white);
+    QFont f = Look::dejaVuSans(10, true);
+    f.setPixelSize(height / 2);
+    p.setFont(f);
+    p.drawText(QRect(0, 0, height, height), Qt::AlignCenter, glyph);
+    p.setFont(wideTileFont(height));
+    p.drawText(QRect(height, 0, size.width() - height, height), Qt::AlignLeft | Qt::AlignVCenter, text);
+    return pm;
+}
 }  // namespace
 
 Picture tile(const QString &glyph, const QColor &colour, int size)
 {
     return Picture(QSize(size, size), [glyph, colour, size] { return drawTile(glyph, colour, size); });
+}
+
+Picture wideTile(const QString &glyph, const QString &text, const QColor &colour, int height)
+{
+    return Picture(wideTileSize(text, height),
+                   [glyph, text, colour, height] { return drawWideTile(glyph, text, colour, height); });
 }
 
 }  // namespace Pictures

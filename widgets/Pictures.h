@@ -12,6 +12,8 @@ namespace Pictures {
 // A generated picture: a rounded tile in `colour` with `glyph` (a symbol or a few letters)
 // drawn in white in its middle, drawn when first shown.
 Picture tile(const QString &glyph, const QColor &colour, int size = 48);
+// A wide tile `height` pixels high: `glyph` at its left and `text` beside it, both in white.
+Picture wideTile(const QString &glyph, const QString &text, const QColor &colour, int height);
 }  // namespace Pictures
 
 // The shell's pictures.

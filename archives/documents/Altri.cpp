@@ -28,7 +28,8 @@ namespace {
 
 using Kind = RecordLayout::Kind;
 
-// Component, label, section, row, share of the row, kind, button beside it, picker tag.
+// Component, label, section, row, share of the row, kind, button beside it, picker tag. The card's
+// ten rows stand in one body; the digital copy in the strip along the bottom.
 const QList<RecordLayout::Field> kFields = {
     {"txtDocumento", "Documento:", 0, 0, 5, Kind::Edit},
     {"txtProtocollo", "Protocollo n.", 0, 0, 2, Kind::Edit},
@@ -38,34 +39,35 @@ const QList<RecordLayout::Field> kFields = {
     {"txtDestinatario", "Destinatario:", 0, 2, 3, Kind::Edit},
     {"txtIndirizzoDes", "Indirizzo destinatario:", 0, 2, 4, Kind::Edit},
     {"txtDataDes", "Data ricezione:", 0, 2, 0, Kind::Date, nullptr, "datades"},
-    {"txtOggetto", "Oggetto:", 1, 0, 1, Kind::Edit},
-    {"txtTipo", "Tipo documento:", 1, 1, 2, Kind::Edit},
-    {"txtClassificazione", "Classificazione:", 1, 1, 2, Kind::Edit},
-    {"txtFascicolo", "Fascicolo contenitore del documento:", 1, 1, 3, Kind::Edit},
-    {"txtFormato", "Formato:", 1, 2, 2, Kind::Edit},
-    {"txtPagine", "N. pagine:", 1, 2, 1, Kind::Edit},
-    {"txtAllegati", "Allegati:", 1, 2, 4, Kind::Edit},
-    {"txtRiferimenti", "Riferimenti:", 1, 3, 1, Kind::Edit},
-    {"txtLivello", "Livello di riservatezza:", 2, 0, 1, Kind::Edit},
-    {"txtSoftware", "Software di produzione del documento:", 2, 0, 1, Kind::Edit},
-    {"txtLuogo", "Luogo conservazione originale cartaceo:", 2, 0, 1, Kind::Edit},
-    {"txtSoggetti", "Soggetti citati nel documento:", 2, 1, 5, Kind::Edit},
-    {"chkDaCompletare", "Da completare", 2, 1, 1, Kind::Check},
-    {"txtNote", "Note:", 2, 2, 1, Kind::Edit},
-    {"txtCopia", "Copia digitale documento:", 3, 0, 1, Kind::Copy},
+    {"txtOggetto", "Oggetto:", 0, 3, 1, Kind::Edit},
+    {"txtTipo", "Tipo documento:", 0, 4, 2, Kind::Edit},
+    {"txtClassificazione", "Classificazione:", 0, 4, 2, Kind::Edit},
+    {"txtFascicolo", "Fascicolo contenitore del documento:", 0, 4, 3, Kind::Edit},
+    {"txtFormato", "Formato:", 0, 5, 2, Kind::Edit},
+    {"txtPagine", "N. pagine:", 0, 5, 1, Kind::Edit},
+    {"txtAllegati", "Allegati:", 0, 5, 4, Kind::Edit},
+    {"txtRiferimenti", "Riferimenti:", 0, 6, 1, Kind::Edit},
+    {"txtLivello", "Livello di riservatezza:", 0, 7, 1, Kind::Edit},
+    {"txtSoftware", "Software di produzione del documento:", 0, 7, 1, Kind::Edit},
+    {"txtLuogo", "Luogo conservazione originale cartaceo:", 0, 7, 1, Kind::Edit},
+    {"txtSoggetti", "Soggetti citati nel documento:", 0, 8, 5, Kind::Edit},
+    {"chkDaCompletare", "Da completare", 0, 8, 1, Kind::Check},
+    {"txtNote", "Note:", 0, 9, 1, Kind::Edit},
+    {"txtCopia", "Copia digitale documento:", 1, 0, 1, Kind::Copy},
 };
 
 // --- the commands --------------------------------------------------------------------------
 
-// Only the attach and print commands carry their captions; the others are plain icons.
+// Only the attach and print commands carry their captions, as wide buttons; the others are
+// plain square icons.
 const QList<RecordLayout::Command> kCommands = {
     StandardCommands::command("cmdNuovo", "Predisponi la schermata per l'inserimento di una nuova scheda.", ""),
     StandardCommands::command("cmdDuplica",
                               "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.", ""),
     StandardCommands::command("cmdSalva", "Salva la scheda corrente in archivio.", ""),
     StandardCommands::command("cmdTrova", "Trova una scheda in archivio.", ""),
-    StandardCommands::command("cmdFile", "Allega file alla scheda corrente."),
-    StandardCommands::command("cmdStampa", "Stampa la scheda corrente."),
+    StandardCommands::wide(StandardCommands::command("cmdFile", "Allega file alla scheda corrente.")),
+    StandardCommands::wide(StandardCommands::command("cmdStampa", "Stampa la scheda corrente.")),
     StandardCommands::command("cmdEsporta", "Esporta tutte le schede in archivio in un file di Microsoft Excel.",
                               ""),
     {"cmdDaCompletare", "", "✍", Look::darkOrange(), "Visualizza il riepilogo dei documenti non ancora completati."},
@@ -84,7 +86,7 @@ RecordLayout altriLayout()
     l.gradientTop = Look::cobalt();
     l.sectionColour = Qt::white;
     l.stripColour = Look::cobalt();
-    l.sectionGlyphs = {"✉", "☰", "⚑", "❐"};
+    l.sectionGlyphs = {"✉", "❐"};
     l.fields = kFields;
     l.commands = kCommands;
     l.toolbar = RecordLayout::Toolbar::Row;

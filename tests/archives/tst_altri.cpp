@@ -29,6 +29,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 using namespace DocumentsFixture;
 using Platform::MsgKind;
@@ -158,8 +159,20 @@ void TestAltri::creation()
                              "cmdIndietro", "cmdAvanti", "cmdUltimo", "cmdEsporta", "cmdDaCompletare", "cmdGuida",
                              "cmdEsci", "btnCancella"})
         QVERIFY2(get<ClickImage>(name), name);
-    QCOMPARE(get<ClickImage>("cmdFile")->caption(), QString("Allega file"));
-    QCOMPARE(get<ClickImage>("cmdStampa")->caption(), QString("Stampa"));
+    // The attach and print commands are wide buttons whose pictures carry their captions; the
+    // others are square icons without text.
+    for (const auto &[name, caption] : {std::pair{"cmdFile", "Allega file"}, std::pair{"cmdStampa", "Stampa"}}) {
+        ClickImage *c = get<ClickImage>(name);
+        QCOMPARE(c->caption(), QString());
+        QCOMPARE(c->accessibleName(), QString(caption));
+        QVERIFY2(c->width() >= 2 * c->height(), name);
+    }
+    for (const char *name : {"cmdNuovo", "cmdDuplica", "cmdSalva", "cmdTrova", "cmdPrimo", "cmdIndietro", "cmdAvanti",
+                             "cmdUltimo", "cmdEsporta", "cmdDaCompletare", "cmdGuida", "cmdEsci"}) {
+        ClickImage *c = get<ClickImage>(name);
+        QCOMPARE(c->caption(), QString());
+        QVERIFY2(c->width() == c->height(), name);
+    }
     for (const char *name : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
         QVERIFY2(get<QLabel>(name) && get<QLabel>(name)->isHidden(), name);
     // No yellow rectangles in this window: the fields are boxed instead.

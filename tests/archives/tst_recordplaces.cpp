@@ -4,8 +4,8 @@
 //  - the books and DVD fields stand in rows of two halves, one below another across the window:
 //    every left field starts at one x and every right field at another, the labels beside the
 //    fields, a field of a whole row spanning both halves, a field alone in its row in the left one;
-//  - the digital copy of documents and diplomas stands in a strip along the bottom, across the
-//    window;
+//  - the documents' card fields stand in one body, the digital copy of documents and diplomas in
+//    a strip along the bottom, across the window;
 //  - a code shows whole in its field.
 // The orders and the rows are written out here, as the windows are meant to show them, not read
 // back from the windows' own tables.
@@ -99,6 +99,7 @@ private slots:
     void commandsStandInTheirOrder();
     void rowsOfHalvesLineUp_data();
     void rowsOfHalvesLineUp();
+    void documentsFieldsStandInOneBody();
     void digitalCopyStandsInAStripAtTheBottom_data();
     void digitalCopyStandsInAStripAtTheBottom();
     void codesShowWhole_data();
@@ -335,6 +336,46 @@ void TstRecordPlaces::rowsOfHalvesLineUp()
                                 at(f)));
         }
     }
+}
+
+void TstRecordPlaces::documentsFieldsStandInOneBody()
+{
+    QWidget *w = shown(QStringLiteral("frmAltri"));
+    QVERIFY(w);
+    // The ten rows of the card, in one body.
+    const QList<QStringList> rows = {
+        {"txtDocumento", "txtProtocollo"},
+        {"txtProduttore", "txtIndirizzoPro", "txtDataPro"},
+        {"txtDestinatario", "txtIndirizzoDes", "txtDataDes"},
+        {"txtOggetto"},
+        {"txtTipo", "txtClassificazione", "txtFascicolo"},
+        {"txtFormato", "txtPagine", "txtAllegati"},
+        {"txtRiferimenti"},
+        {"txtLivello", "txtSoftware", "txtLuogo"},
+        {"txtSoggetti", "chkDaCompletare"},
+        {"txtNote"},
+    };
+    QWidget *body = nullptr;
+    QRect above;
+    for (const QStringList &row : rows) {
+        QRect line;
+        for (const QString &name : row) {
+            auto *f = w->findChild<QWidget *>(name);
+            QVERIFY2(f, qPrintable(name));
+            QWidget *block = blockOf(f);
+            QVERIFY2(block, qPrintable(name));
+            if (!body)
+                body = block;
+            QVERIFY2(block == body, qPrintable(name + QStringLiteral(" stands outside the body of txtDocumento")));
+            const QRect place = placeOf(f, w);
+            QVERIFY2(line.isNull() || (overlapVertically(place, line) && place.left() > line.right()),
+                     qPrintable(name + QStringLiteral(" ") + at(place)));
+            line = line.isNull() ? place : line.united(place);
+        }
+        QVERIFY2(above.isNull() || line.top() > above.bottom(), qPrintable(row.first() + QStringLiteral(" ") + at(line)));
+        above = line;
+    }
+    QCOMPARE(body->palette().color(body->backgroundRole()), QColor(Qt::white));
 }
 
 void TstRecordPlaces::digitalCopyStandsInAStripAtTheBottom_data()
