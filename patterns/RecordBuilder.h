@@ -7,8 +7,9 @@
 // their behaviour.
 //
 // Each step is its own function, so that a layout of another shape (sections switched by
-// pictures, a toolbar in place of the column) replaces one step; the fields themselves come
-// from RecordParts, one maker per kind.
+// pictures) replaces one step; the fields themselves come from RecordParts, one maker per kind.
+// The sections stand in a row named `laySections`, where a window adds a column of its own at
+// their left (the projects window's tabs).
 
 #include "patterns/RecordLayout.h"
 #include "patterns/RecordParts.h"
