@@ -83,6 +83,7 @@ private slots:
 
     void cameraWindow();
     void cameraCaptureAndImport();
+    void cameraImportWithoutCapture_data();
     void cameraImportWithoutCapture();
     void cameraSwitchOff();
     void cameraClosedStopsAndImportsNothing();
@@ -345,12 +346,49 @@ void TestBollettaFoto::cameraCaptureAndImport()
     QVERIFY(fx->rec->messages.isEmpty());
 }
 
+void TestBollettaFoto::cameraImportWithoutCapture_data()
+{
+    // What the user does in the camera window before "Importa foto acquisita", no frame captured.
+    QTest::addColumn<bool>("present");       // the machine has a camera
+    QTest::addColumn<QStringList>("steps");  // "on", "frame" (one reaches the preview), "capture"
+    QTest::newRow("nothing") << true << QStringList{};
+    QTest::newRow("camera on, nothing captured") << true << QStringList{"on", "frame"};
+    QTest::newRow("camera on, captured before any frame") << true << QStringList{"on", "capture"};
+    QTest::newRow("no camera, capture pressed") << false << QStringList{"on", "capture"};
+}
+
 void TestBollettaFoto::cameraImportWithoutCapture()
 {
-    Platform::FakeCamera fake;
-    showPicture(picture(QSize(10, 10), Qt::red));
-    camera([&](TfrmWebCam *cam) { TestSupport::click(button(cam, "btnImportaFoto")); });
-    QCOMPARE(photo(), BollettaPictures::capturePlaceholder());
+    QFETCH(bool, present);
+    QFETCH(QStringList, steps);
+    Platform::FakeCamera fake(present);
+    // A saved bill with its receipt.
+    writeBills(*fx, {bill()});
+    QVERIFY(ImageFile::writeJpeg(picture(QSize(80, 60), Qt::red), fx->path("1.jpg")));
+    const QByteArray receipt = fx->readFile("1.jpg");
+    click("cmdPrimo");
+    QVERIFY(looksLike(photo(), QSize(80, 60), Qt::red));
+    camera([&](TfrmWebCam *cam) {
+        for (const QString &step : steps) {
+            if (step == QLatin1String("on")) {
+                TestSupport::click(button(cam, "btnAccendi"));
+            } else if (step == QLatin1String("frame")) {
+                fake.send(picture(QSize(64, 48), Qt::green));
+                QCoreApplication::processEvents();
+            } else {
+                TestSupport::click(button(cam, "btnCattura"));
+            }
+        }
+        TestSupport::click(button(cam, "btnImportaFoto"));
+        QVERIFY(!cam->isVisible());
+    });
+    // The receipt stays, silently, and saving the card leaves its file as it was.
+    QVERIFY(fx->rec->messages.isEmpty());
+    QVERIFY(looksLike(photo(), QSize(80, 60), Qt::red));
+    click("btnSalva");
+    QCOMPARE(fx->rec->messages.size(), 1);
+    QCOMPARE(fx->rec->messages.first().kind, MsgKind::Information);
+    QCOMPARE(fx->readFile("1.jpg"), receipt);
 }
 
 void TestBollettaFoto::cameraSwitchOff()
@@ -441,7 +479,8 @@ void TestBollettaFoto::noCamera()
     });
     QCOMPARE(none.switchOns, 0);
     QVERIFY(fx->rec->messages.isEmpty());
-    QCOMPARE(photo(), BollettaPictures::cameraPlaceholder());
+    // Nothing was captured: the photo box keeps what it showed.
+    QCOMPARE(photo(), BollettaPictures::blankPhoto());
 }
 
 QTEST_MAIN(TestBollettaFoto)
