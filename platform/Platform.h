@@ -49,7 +49,9 @@ public:
     virtual QString openFileName(QWidget *parent, const QString &title, const QString &filter,
                                  bool *failed = nullptr) = 0;
     // A save dialog given a `defaultSuffix` ("jpg") adds it to a name typed without one before it
-    // checks the name, so that its question before replacing a file sees the final name.
+    // checks the name, so that its question before replacing a file sees the final name. A
+    // `suggested` name alone opens the dialog in the current folder; a full path opens it in
+    // that path's folder, with its name proposed.
     virtual QString saveFileName(QWidget *parent, const QString &title, const QString &filter,
                                  const QString &suggested, bool *failed = nullptr,
                                  const QString &defaultSuffix = QString()) = 0;

@@ -76,6 +76,8 @@ private slots:
     void saveToFileCancelled();
     void completedNameAsksBeforeReplacing_data();
     void completedNameAsksBeforeReplacing();
+    void afterNoTheDialogComesBackWhereTheUserWas_data();
+    void afterNoTheDialogComesBackWhereTheUserWas();
     void saveToFileFails();
     void clearTouchesNoFile();
     void zoom();
@@ -231,6 +233,51 @@ void TestBollettaFoto::completedNameAsksBeforeReplacing()
         QCOMPARE(fx->readFile("ricevuta.jpg"), QByteArray("vecchia ricevuta"));
     if (!written.isEmpty())
         QVERIFY(looksLike(ImageFile::read(fx->path(written)), QSize(40, 30), Qt::blue));
+}
+
+void TestBollettaFoto::afterNoTheDialogComesBackWhereTheUserWas_data()
+{
+    QTest::addColumn<bool>("camera");  // "Salva foto su disco" of the camera window, else "Salva foto"
+    QTest::newRow("bills window") << false;
+    QTest::newRow("camera window") << true;
+}
+
+void TestBollettaFoto::afterNoTheDialogComesBackWhereTheUserWas()
+{
+    // In a folder of his choice the user types "Foto." where Foto.jpg is, and answers No to the
+    // question: the dialog comes back in that folder with the name he typed.
+    QFETCH(bool, camera);
+    QVERIFY(QDir(fx->dir.path()).mkpath("ricevute"));
+    fx->writeFile("ricevute/Foto.jpg", "vecchia foto");
+    Platform::FakeCamera fake;
+    showPicture(picture(QSize(40, 30), Qt::blue));
+    fx->rec->clear();
+    const qsizetype before = fx->rec->fileDialogs.size();
+    fx->rec->fileAnswers.enqueue(fx->path("ricevute/Foto."));
+    fx->rec->answers.enqueue(Platform::MsgAnswer::No);
+    fx->rec->fileAnswers.enqueue(fx->path("ricevute/Nuova."));
+    if (camera) {
+        this->camera([&](TfrmWebCam *cam) {
+            TestSupport::click(button(cam, "btnAccendi"));
+            fake.send(picture(QSize(40, 30), Qt::blue));
+            QCoreApplication::processEvents();
+            TestSupport::click(button(cam, "btnCattura"));
+            TestSupport::click(button(cam, "btnSalvaFotogramma"));
+        });
+    } else {
+        click("btnSalvaFoto");
+    }
+    QCOMPARE(fx->rec->messages.size(), 1);
+    QCOMPARE(fx->rec->messages.first().text, QString("Foto.jpg esiste già.\nVuoi sostituirlo?"));
+    QCOMPARE(fx->rec->fileDialogs.size() - before, 2);
+    const Platform::Recorder::FileDialog first = fx->rec->fileDialogs.at(before);
+    const Platform::Recorder::FileDialog again = fx->rec->fileDialogs.at(before + 1);
+    QCOMPARE(first.suggested, QString("Foto.jpg"));
+    QVERIFY(again.save);
+    QCOMPARE(again.title, BollettaFoto::saveTitle());
+    QCOMPARE(again.suggested, fx->path("ricevute/Foto."));
+    QCOMPARE(fx->readFile("ricevute/Foto.jpg"), QByteArray("vecchia foto"));
+    QVERIFY(looksLike(ImageFile::read(fx->path("ricevute/Nuova.jpg")), QSize(40, 30), Qt::blue));
 }
 
 void TestBollettaFoto::saveToFileFails()
