@@ -448,7 +448,7 @@ void TstFieldEntry::copyPathOutsideTheCodePage()
         QCOMPARE(fx->rec->messages.first().kind, MsgKind::Warning);
         QCOMPARE(fx->rec->messages.first().text,
                  QStringLiteral("Attenzione: il percorso del file scelto contiene caratteri che l'archivio non può "
-                                "registrare e non può essere allegato."));
+                                "registrare: il file non può essere allegato."));
         QCOMPARE(copy->text(), QStringLiteral("/prima.pdf"));
     }
 }
