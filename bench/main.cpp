@@ -63,6 +63,16 @@ int Bench::run()
                          qPrintable(a), qPrintable(known.join(QLatin1Char(','))));
             return 2;
         }
+    QStringList windows{QStringLiteral("TfrmCodici_Dewey")};  // the Dewey table, measured on its own
+    for (const ArchiveRow &a : archiveRows())
+        windows << QLatin1String(a.record);
+    for (const WindowRow &w : windowRows())
+        windows << QLatin1String(w.window);
+    for (const QString &w : m_opt.windows)
+        if (!windows.contains(w)) {
+            std::fprintf(stderr, "velmora_bench: --windows: %s is not a window of the tables\n", qPrintable(w));
+            return 2;
+        }
     Probe::PaintLog::instance();
     if (wants("startup"))
         startup();
