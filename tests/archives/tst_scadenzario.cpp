@@ -816,8 +816,8 @@ void TestScadenzario::enterChain()
 void TestScadenzario::pickerWriteBack()
 {
     Card contact(Contatto::layout());
-    contact.setText("Cliente", "Verdi Giuseppe");
-    contact.setText("CodFisc", "VRDGPP13T10B296Q");
+    contact.setText("Cliente", "Varani Ottavio");
+    contact.setText("CodFisc", "VRNTTV52C14B296F");
     contact.setText("Zona", "Emilia");
     contact.setText("Questioni", QString(80, QLatin1Char('q')));
     contact.setText("TelCel", "347 000111");
@@ -831,7 +831,7 @@ void TestScadenzario::pickerWriteBack()
     QString tag;
     fx->rec->modalScripts.enqueue([&](QWidget *picker) {
         tag = picker->findChild<QLabel *>("lblMemory")->text();
-        TestSupport::typeInto(picker->findChild<QLineEdit *>("txtCliente"), "verdi");
+        TestSupport::typeInto(picker->findChild<QLineEdit *>("txtCliente"), "varani");
         TestSupport::click(picker->findChild<QPushButton *>("btnCerca"));
         auto *list = picker->findChild<QListView *>("lstRecords");
         QCOMPARE(list->model()->rowCount(), 1);
@@ -841,8 +841,8 @@ void TestScadenzario::pickerWriteBack()
     click("impPag");
     QCOMPARE(fx->rec->modalWindows, QStringList({"frmTrovaClienti"}));
     QCOMPARE(tag, QString("scadenzario"));
-    QCOMPARE(text("txtPagatore"), QString("Verdi Giuseppe"));
-    QCOMPARE(text("txtCodFisc"), QString("VRDGPP13T10B296Q"));
+    QCOMPARE(text("txtPagatore"), QString("Varani Ottavio"));
+    QCOMPARE(text("txtCodFisc"), QString("VRNTTV52C14B296F"));
     QCOMPARE(text("txtNumTessera"), QString("Emilia"));
     QCOMPARE(text("txtCarica"), QString(80, QLatin1Char('q')));
     QCOMPARE(text("txtTelCel"), QString("347 000111"));
