@@ -35,7 +35,8 @@ inline constexpr int kSoundLimitMs = 30000;
 // installed, which nothing in Qt's packages requires, and where they are installed it loads
 // GStreamer's device providers, which keep their memory to the end of the process; the FFmpeg
 // backend needs only libraries that the package does require. Qt reads the choice once, when its
-// media layer first starts.
+// media layer first starts: every program linking the platform layer makes it as its
+// application object is made (platform/Platform.cpp), and the sound player before its own.
 inline void chooseMediaBackend()
 {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
