@@ -1,7 +1,8 @@
 #pragma once
 // The benchmark program's table, its options and the class that runs the measures; the measures
 // themselves are in StartupBench.cpp (start-up), ScanBench.cpp (the raw read and the windows that
-// scan the archive), RecordBench.cpp (navigation and save) and Results.cpp (table and targets).
+// scan the archive), RecordBench.cpp (navigation and save) and Results.cpp (table and targets);
+// the archives and windows measured are the tables of Tables.cpp.
 
 #include <QElapsedTimer>
 #include <QList>
@@ -84,6 +85,18 @@ struct WindowRow {
     const char *window;      // class name, found through the window registry
     const char *kind = nullptr;  // "payments", "dewey": a window of its own; nullptr: by pattern
 };
+
+// The two tables (Tables.cpp): the archives measured, and the windows of each that scan it.
+const QList<ArchiveRow> &archiveRows();
+const QList<WindowRow> &windowRows();
+
+namespace BenchTools {
+// What the tables miss of the program whose window classes, in creation order, are `classes`:
+// an archive's record window without its archive row, a search, list or export window without
+// its window row, a row naming a window the program does not make, or an archive that the
+// archive table does not have; one line each, empty when the tables cover the program.
+QStringList missingRows(const QStringList &classes);
+}  // namespace BenchTools
 
 // One measured run of a window step.
 struct Sample {

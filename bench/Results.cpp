@@ -10,8 +10,6 @@ using namespace BenchTools;
 
 // --- output --------------------------------------------------------------------------------
 
-const QList<ArchiveRow> &archiveRows();  // ScanBench.cpp
-
 namespace {
 
 QString ratioText(const Row &r)

@@ -1,8 +1,8 @@
 // The raw sequential read of an archive, the floor of every scan, and the windows that scan it:
 // the search windows (no criteria, two criteria), the list windows, the export windows (grid and
 // spreadsheet file), the payments summary and the Dewey table; and one archive at one size,
-// which measures them in turn. The archives and their windows are the two tables below: an
-// archive that lands later is one row in each; a window not built yet is skipped with a note.
+// which measures them in turn. The archives and their windows are the two tables of Tables.cpp,
+// which the benchmark checks against the program's windows before it measures anything.
 
 #include "bench/Bench.h"
 #include "bench/CardMaker.h"
@@ -35,69 +35,6 @@ using TestSupport::click;
 namespace {
 volatile quint64 g_sink = 0;
 }  // namespace
-
-// --- the tables ----------------------------------------------------------------------------
-
-const QList<ArchiveRow> &archiveRows()
-{
-    static const QList<ArchiveRow> rows = {
-        {"contacts", "TfrmClienti", nullptr, 0},
-        {"books", "TfrmLibri", nullptr, 0},
-        {"dvd", "TfrmDVD", nullptr, 0},
-        {"deadlines", "TfrmScadenzario", ".sca", 0},
-        {"bills", "TfrmBolletta", nullptr, 0},
-        {"events", "TfrmRegistro", nullptr, 0},
-        {"documents", "TfrmAltri", nullptr, 0},
-        {"diplomas", "TfrmDiplomi", nullptr, 0},
-        {"articles", "TfrmBibliografie", ".art", 0},
-        // A project card is 62 KB: a year of 100,000 projects would be 6 GB.
-        {"projects", "TfrmReferti", ".prg", 10000},
-    };
-    return rows;
-}
-
-const QList<WindowRow> &windowRows()
-{
-    static const QList<WindowRow> rows = {
-        {"contacts", "TfrmTrovaClienti"},
-        {"contacts", "TfrmRicontatta"},
-        {"contacts", "TfrmExpClienti"},
-        {"books", "TfrmTrovaLibri"},
-        {"books", "TfrmTrovaDisponibili"},
-        {"books", "TfrmExpLibri"},
-        {"dvd", "TfrmTrovaDVD"},
-        {"dvd", "TfrmTrovaDisponibiliDVD"},
-        {"dvd", "TfrmExpDVD"},
-        {"deadlines", "TfrmTrovaScadenzario"},
-        {"deadlines", "TfrmConfermati"},
-        {"deadlines", "TfrmDaConfermare"},
-        {"deadlines", "TfrmNonConfermati"},
-        {"deadlines", "TfrmExpScadenzario"},
-        {"deadlines", "TfrmExpImminenti"},
-        {"deadlines", "TfrmExpGiornaliere"},
-        {"deadlines", "TfrmExpMensili"},
-        {"bills", "TfrmTrovaBollette"},
-        {"bills", "TfrmSospesi"},
-        {"bills", "TfrmScadute"},
-        {"bills", "TfrmExpBollette"},
-        {"bills", "TfrmMenuRiepCosti", "payments"},
-        {"events", "TfrmTrovaRegistro"},
-        {"events", "TfrmDaAderire"},
-        {"events", "TfrmExpRegistro"},
-        {"documents", "TfrmTrovaAltri"},
-        {"documents", "TfrmDaCompletare"},
-        {"documents", "TfrmExpAltri"},
-        {"diplomas", "TfrmTrovaDiplomi"},
-        {"diplomas", "TfrmNonConsegnati"},
-        {"diplomas", "TfrmExpDiplomi"},
-        {"articles", "TfrmTrovaBibliografie"},
-        {"articles", "TfrmExpBibliografie"},
-        {"projects", "TfrmTrovaProgetti"},
-        {"projects", "TfrmProgettiScaduti"},
-        {"projects", "TfrmExpReferti"},
-    };
-    return rows;
-}
 
 // --- the raw read --------------------------------------------------------------------------
 
@@ -388,10 +325,6 @@ void Bench::archive(const ArchiveRow &a, int cards)
     };
     if (a.maxCards > 0 && cards > a.maxCards)
         return;
-    if (!WindowRegistry::has(m_window)) {
-        skipped(m_window, QStringLiteral("record window not built yet: archive skipped"));
-        return;
-    }
     const QString folder = m_root.path() + QLatin1Char('/') + m_archive + QString::number(cards);
     QDir().mkpath(folder);
     m_rec.folder = folder;
@@ -451,10 +384,6 @@ void Bench::archive(const ArchiveRow &a, int cards)
         m_window = QString::fromLatin1(wr.window);
         if (!wantsWindow(m_window))
             continue;
-        if (!WindowRegistry::has(m_window)) {
-            skipped(m_window, QStringLiteral("window not built yet"));
-            continue;
-        }
         if (wr.kind && qstrcmp(wr.kind, "payments") == 0) {
             if (wants("other"))
                 measure(QStringLiteral("payments summary (whole year)"),

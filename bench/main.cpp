@@ -1,9 +1,11 @@
 // velmora_bench: the program's archive engine and archive windows on large archives.
 //
-// Generates, for every archive of its table whose windows exist, an archive of 1,000, 10,000 and
-// 100,000 cards (a projects year: 1,000 and 10,000) in a temporary folder from the card layout
-// alone (bench/CardMaker), and measures, offscreen, through the program's own windows and
-// handlers (the layer's recorder answers the message boxes and runs the modal windows):
+// Checks first that its tables (bench/Tables.cpp) cover every archive of the program and every
+// window that scans one, and stops when they do not. Generates, for every archive of the table,
+// an archive of 1,000, 10,000 and 100,000 cards (a projects year: 1,000 and 10,000) in a
+// temporary folder from the card layout alone (bench/CardMaker), and measures, offscreen,
+// through the program's own windows and handlers (the layer's recorder answers the message boxes
+// and runs the modal windows):
 //   - start-up until the gate has been painted, with every window of the program created,
 //     beside a bare Qt window and a bare window showing one label, each in a fresh child
 //     process of this program;
@@ -27,6 +29,7 @@
 
 #include "bench/Bench.h"
 #include "bench/Probe.h"
+#include "app/startup/Startup.h"
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
@@ -36,12 +39,40 @@
 
 using namespace BenchTools;
 
-const QList<ArchiveRow> &archiveRows();  // ScanBench.cpp
-
 int Bench::run()
 {
     if (!m_root.isValid())
         qFatal("velmora_bench: no temporary folder");
+    // An archive or a scanning window that the tables miss would be measured nowhere: the tables
+    // must cover the program before anything is measured.
+    const QStringList missing = missingRows(Startup::creationOrder());
+    if (!missing.isEmpty()) {
+        for (const QString &m : missing)
+            std::fprintf(stderr, "velmora_bench: %s\n", qPrintable(m));
+        std::fprintf(stderr, "velmora_bench: the tables of bench/Tables.cpp do not cover the program; "
+                             "nothing was measured\n");
+        return 1;
+    }
+    // A name that the options give and the tables do not have would measure nothing.
+    QStringList known;
+    for (const ArchiveRow &a : archiveRows())
+        known << QLatin1String(a.name);
+    for (const QString &a : m_opt.archives)
+        if (!known.contains(a)) {
+            std::fprintf(stderr, "velmora_bench: --archives: %s is not an archive of the table (%s)\n",
+                         qPrintable(a), qPrintable(known.join(QLatin1Char(','))));
+            return 2;
+        }
+    QStringList windows{QStringLiteral("TfrmCodici_Dewey")};  // the Dewey table, measured on its own
+    for (const ArchiveRow &a : archiveRows())
+        windows << QLatin1String(a.record);
+    for (const WindowRow &w : windowRows())
+        windows << QLatin1String(w.window);
+    for (const QString &w : m_opt.windows)
+        if (!windows.contains(w)) {
+            std::fprintf(stderr, "velmora_bench: --windows: %s is not a window of the tables\n", qPrintable(w));
+            return 2;
+        }
     Probe::PaintLog::instance();
     if (wants("startup"))
         startup();

@@ -40,8 +40,8 @@ const QString kPathTooLong = QStringLiteral(
     "Attenzione: il percorso del file scelto supera i 250 caratteri e non può essere allegato.");
 
 const QString kPathNotStorable = QStringLiteral(
-    "Attenzione: il percorso del file scelto contiene caratteri che l'archivio non può registrare e non può "
-    "essere allegato.");
+    "Attenzione: il percorso del file scelto contiene caratteri che l'archivio non può registrare: il file non "
+    "può essere allegato.");
 
 QString name2(const char *stem, int n) { return QString::fromLatin1(stem) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 

@@ -14,7 +14,7 @@ TfrmCarta::TfrmCarta(QWidget *parent)
                            "txtNumero", 30, QStringLiteral("CC")})
 {
     txtNumero = field();
-    FieldRules::digitsOnly(txtNumero);
+    FieldRules::digitsOnly(txtNumero, FieldRules::Digits::Code);
     FieldRules::onKeyRelease(txtNumero, FieldRules::Upper | FieldRules::Trim);
     FieldRules::enterMovesTo(txtNumero, btnControlla);
 }

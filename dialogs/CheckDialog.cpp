@@ -90,7 +90,11 @@ void CheckDialog::btnControllaClick()
     switch (v.outcome) {
     case Validators::Verdict::Incomplete:
         Platform::warning(this, v.text);
+        // Back in the field to complete the value: the cursor at its end, nothing selected, so
+        // that what is typed next is added to it.
         m_field->setFocus(Qt::OtherFocusReason);
+        m_field->deselect();
+        m_field->end(false);
         return;
     case Validators::Verdict::Valid:
         Platform::information(this, v.text);

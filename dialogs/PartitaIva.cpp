@@ -14,7 +14,7 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget *parent)
                            "txtPartitaIva", 11, QStringLiteral("IVA")})
 {
     txtPartitaIva = field();
-    FieldRules::digitsOnly(txtPartitaIva);
+    FieldRules::digitsOnly(txtPartitaIva, FieldRules::Digits::Code);
     FieldRules::enterMovesTo(txtPartitaIva, btnControlla);
 }
 

@@ -85,8 +85,13 @@ void RecordWindow::resolveNames() const
         names.append(r.component);
     for (const QStringList &chain : m_cfg.enterChains)
         names += chain;
-    for (const RecordConfig::Rule &r : m_cfg.inputRules)
+    for (const RecordConfig::Rule &r : m_cfg.inputRules) {
         names.append(r.component);
+        // A digits-only field is a quantity or a code: a table that says both is wrong.
+        const int digits = InputRule::DigitsQuantity | InputRule::DigitsCode;
+        if ((r.rules & digits) == digits)
+            Names::missing(objectName(), r.component + QStringLiteral(" (a quantity or a code, not both)"));
+    }
     for (const RecordConfig::Limit &l : m_cfg.typingLimits)
         names.append(l.component);
     for (const RecordConfig::Value &v : m_cfg.blankValues)
@@ -115,8 +120,10 @@ void RecordWindow::installRules()
 
     for (const RecordConfig::Rule &r : m_cfg.inputRules) {
         QWidget *w = component(r.component);
-        if (r.rules & InputRule::Digits)
-            FieldRules::digitsOnly(w);
+        if (r.rules & InputRule::DigitsQuantity)
+            FieldRules::digitsOnly(w, FieldRules::Digits::Quantity);
+        else if (r.rules & InputRule::DigitsCode)
+            FieldRules::digitsOnly(w, FieldRules::Digits::Code);
         const int onKey = ((r.rules & InputRule::UpperOnKey) ? FieldRules::Upper : 0) |
                           ((r.rules & InputRule::TrimOnKey) ? FieldRules::Trim : 0);
         if (onKey)

@@ -38,11 +38,14 @@ class QLabel;
 // Input rules of a field; combine with |.
 namespace InputRule {
 enum : int {
-    Digits = 1,         // only 0-9, Backspace, Delete, left and right arrows (and Enter) pass
-    UpperOnKey = 2,     // upper-cased (a-z only) after every key release
-    TrimOnKey = 4,      // trimmed after every key release
-    UpperOnLeave = 8,   // upper-cased on leaving the field
-    TrimOnLeave = 16,   // trimmed on leaving the field
+    // Digits only: 0-9, Backspace, Delete, the left and right arrows (and Enter) pass. A
+    // digits-only field says what it holds (FieldRules::Digits), one of the two, never both:
+    DigitsQuantity = 1,  // a count the window fills in: the focus arriving selects it
+    DigitsCode = 32,     // an identifier the user typed: a click puts the cursor where it lands
+    UpperOnKey = 2,      // upper-cased (a-z only) after every key release
+    TrimOnKey = 4,       // trimmed after every key release
+    UpperOnLeave = 8,    // upper-cased on leaving the field
+    TrimOnLeave = 16,    // trimmed on leaving the field
 };
 }
 

@@ -37,6 +37,12 @@ public:
 private:
     QEventLoop *m_loop;
 };
+
+// Every program that links this layer, the program and each of its tests alike, chooses Qt's
+// media backend the same way as its application object is made, before anything can reach Qt
+// Multimedia (the camera's devices, above all).
+void chooseMediaBackendAtStart() { chooseMediaBackend(); }
+Q_COREAPP_STARTUP_FUNCTION(chooseMediaBackendAtStart)
 }  // namespace
 
 Services &services() { return g_current ? *g_current : desktop(); }

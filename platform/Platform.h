@@ -6,6 +6,7 @@
 // as a user would and remembers what the user would have seen.
 
 #include "core/Environment.h"
+#include "platform/SoundPlayer.h"
 
 #include <QDateTime>
 #include <QString>
@@ -49,7 +50,9 @@ public:
     virtual QString openFileName(QWidget *parent, const QString &title, const QString &filter,
                                  bool *failed = nullptr) = 0;
     // A save dialog given a `defaultSuffix` ("jpg") adds it to a name typed without one before it
-    // checks the name, so that its question before replacing a file sees the final name.
+    // checks the name, so that its question before replacing a file sees the final name. A
+    // `suggested` name alone opens the dialog in the current folder; a full path opens it in
+    // that path's folder, with its name proposed.
     virtual QString saveFileName(QWidget *parent, const QString &title, const QString &filter,
                                  const QString &suggested, bool *failed = nullptr,
                                  const QString &defaultSuffix = QString()) = 0;
@@ -73,7 +76,7 @@ public:
     virtual void stopSound() = 0;
 };
 
-enum class SoundState { Silent, Loading, Playing };
+enum class SoundState { Silent, Playing };
 
 // The real services of the desktop.
 class DesktopServices : public Services {
@@ -92,9 +95,16 @@ public:
     void terminate() override;
     void playSound(const QString &path) override;
     void stopSound() override;
-    // What the desktop's sound is doing: nothing, loading a file (it plays once it has loaded)
-    // or playing one.
+    // Whether a sound player is running now (loading or playing its file).
     static SoundState soundState();
+    // How the last sound asked for ended; SoundEnd::None while it plays.
+    static SoundEnd lastSoundEnd();
+    // The player started for each sound: `program` with `arguments` and the sound file after
+    // them, ended when it runs longer than `limitMs`. An empty program restores the player beside
+    // the executable and its time limit. For tests, which put a player that crashes or hangs in
+    // its place.
+    static void setSoundPlayer(const QString &program, const QStringList &arguments = {},
+                               int limitMs = kSoundLimitMs);
 };
 
 // The services in use; DesktopServices unless a test installed its own.
@@ -129,13 +139,7 @@ void runSecondary(QWidget *owner)
 
 void terminate();
 void playSound(const QString &path);
-// Chooses Qt's FFmpeg media backend (unless the user chose one) before sound or the camera
-// first reach Qt Multimedia: its default GStreamer backend fails without plugins that nothing
-// installs. Called at program start and again before each first use.
-void chooseMediaBackend();
 void stopSound();
-// Whether the machine has a sound output now (sounds play only where it has one).
-bool hasSoundOutput();
 QDateTime now();
 QString programDir();
 // The full path of a file of the program: the program folder followed by `name`.

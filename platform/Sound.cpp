@@ -1,113 +1,137 @@
 #include "platform/Platform.h"
+#include "platform/SoundPlayer.h"
 
-#include <QAudioOutput>
 #include <QCoreApplication>
-#include <QAudioDevice>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QPointer>
-#include <QUrl>
+#include <QProcess>
+#include <QTimer>
 
-// The desktop's sound, over Qt Multimedia: one player for the program, created when a sound is
-// first asked for. The player loads a file in the background; the sound starts once it has
-// loaded, and a file that does not load is dropped without a word.
-//
-// A machine without a sound output (a desktop whose sound server is down, a remote session, a
-// virtual machine) plays nothing, without a word, exactly like a missing file: Qt's FFmpeg
-// backend would otherwise render the sound into a device that is not there and bring the whole
-// program down. The outputs are looked at on every request, since they come and go while the
-// program runs; the player is not even created while there is none.
+// The desktop's sound. Each sound plays in a process of its own, the sound player beside the
+// executable (app/sound), started and never waited for: Qt's media stack crashes or blocks its
+// caller for good when the sound server goes away under it (as it does on a desktop when the
+// server restarts), and inside a separate process that costs a sound, never the program. A player
+// still running at its time limit is ended; a new sound, or the window closing, ends the one
+// playing. Whatever becomes of a player, the program only notes how its sound ended.
 namespace Platform {
 
 namespace {
 
-class SoundPlayer : public QObject {
+struct PlayerCommand {
+    QString program;          // empty: the player beside the executable
+    QStringList arguments;    // before the sound file
+    int limitMs = kSoundLimitMs;
+};
+
+PlayerCommand &command()
+{
+    static PlayerCommand c;
+    return c;
+}
+
+SoundEnd endOf(int exitCode)
+{
+    switch (exitCode) {
+    case int(SoundEnd::Played): return SoundEnd::Played;
+    case int(SoundEnd::NoFile): return SoundEnd::NoFile;
+    case int(SoundEnd::NoOutput): return SoundEnd::NoOutput;
+    case int(SoundEnd::NotPlayable): return SoundEnd::NotPlayable;
+    default: return SoundEnd::Failed;
+    }
+}
+
+// The players of the program, owned by the application: the one playing now, and those ended
+// but not yet reaped (a process ends a little after it is told to).
+class Players : public QObject {
 public:
-    SoundPlayer() : QObject(QCoreApplication::instance())
+    Players() : QObject(QCoreApplication::instance()) {}
+
+    ~Players() override
     {
-        m_output = new QAudioOutput(this);
-        m_player = new QMediaPlayer(this);
-        m_player->setAudioOutput(m_output);
-        connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
-            if (!m_pending)
-                return;
-            if (s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia) {
-                m_pending = false;
-                m_player->play();
-            } else if (s == QMediaPlayer::InvalidMedia) {
-                m_pending = false;
-            }
-        });
-        connect(m_player, &QMediaPlayer::errorOccurred, this, [this] {
-            m_pending = false;
-            m_player->stop();
-        });
+        // The program ends: so do its players, at once (a killed process is gone in a moment).
+        for (QProcess *p : findChildren<QProcess *>(Qt::FindDirectChildrenOnly)) {
+            p->kill();
+            p->waitForFinished(1000);
+        }
     }
 
-    void play(const QString &path, const QAudioDevice &device)
+    void play(const QString &path)
     {
         stop();
-        const QFileInfo file(path);
-        if (!file.isFile() || !file.isReadable())
-            return;
-        // The output in use now, which may not be the one of the last sound.
-        m_output->setDevice(device);
-        m_pending = true;
-        // The same file given again would not load again: the player forgets it first.
-        m_player->setSource(QUrl());
-        m_player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+        m_last = SoundEnd::None;
+        const PlayerCommand &c = command();
+        auto *p = new QProcess(this);
+        p->setProgram(c.program.isEmpty()
+                          ? QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kSoundPlayerName)
+                          : c.program);
+        p->setArguments(QStringList(c.arguments) << path);
+        // The player talks to no one: no input, and its output, the media stack's chatter (a
+        // line every few milliseconds while a server that went away is missed), dropped.
+        p->setStandardInputFile(QProcess::nullDevice());
+        p->setStandardOutputFile(QProcess::nullDevice());
+        p->setStandardErrorFile(QProcess::nullDevice());
+        auto *limit = new QTimer(p);
+        limit->setSingleShot(true);
+        connect(limit, &QTimer::timeout, p, [this, p] { end(p, SoundEnd::TimedOut); });
+        connect(p, &QProcess::finished, this, [this, p](int exitCode, QProcess::ExitStatus status) {
+            finished(p, status == QProcess::CrashExit ? SoundEnd::Crashed : endOf(exitCode));
+        });
+        connect(p, &QProcess::errorOccurred, this, [this, p](QProcess::ProcessError e) {
+            // A player that never started sends no "finished".
+            if (e == QProcess::FailedToStart)
+                finished(p, SoundEnd::NotStarted);
+        });
+        m_current = p;
+        p->start(QIODevice::ReadOnly);
+        if (m_current == p)
+            limit->start(c.limitMs);
     }
 
     void stop()
     {
-        m_pending = false;
-        m_player->stop();
+        if (m_current)
+            end(m_current, SoundEnd::Stopped);
     }
 
-    SoundState state() const
+    // A sound that ended before any player was started for it.
+    void endWithoutPlayer(SoundEnd why)
     {
-        if (m_pending)
-            return SoundState::Loading;
-        return m_player->playbackState() == QMediaPlayer::PlayingState ? SoundState::Playing
-                                                                        : SoundState::Silent;
+        stop();
+        m_last = why;
     }
+
+    bool playing() const { return m_current; }
+    SoundEnd last() const { return m_last; }
 
 private:
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_output = nullptr;
-    bool m_pending = false;  // a file is loading and plays once loaded
+    // Ends a player; it is reaped when the system says it has gone.
+    void end(QProcess *p, SoundEnd why)
+    {
+        if (p != m_current)
+            return;
+        m_current = nullptr;
+        m_last = why;
+        p->kill();
+    }
+
+    void finished(QProcess *p, SoundEnd how)
+    {
+        if (p == m_current) {
+            m_current = nullptr;
+            m_last = how;
+        }
+        p->deleteLater();
+    }
+
+    QPointer<QProcess> m_current;  // the player of the sound playing now
+    SoundEnd m_last = SoundEnd::None;
 };
 
-}  // namespace
-
-// Qt's GStreamer media backend, its default on Linux, fails inside the player's constructor when
-// GStreamer's own plugins are not installed, which nothing in Qt's packages requires; its FFmpeg
-// backend needs only libraries that the package does require. It is chosen unless the user chose
-// a backend, before Qt's media layer starts (it reads the choice once).
-void chooseMediaBackend()
+Players *players(bool create)
 {
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-}
-
-namespace {
-
-// The output a sound would go to now; a null device when the machine has none.
-QAudioDevice soundOutput()
-{
-    if (QMediaDevices::audioOutputs().isEmpty())
-        return QAudioDevice();
-    return QMediaDevices::defaultAudioOutput();
-}
-
-SoundPlayer *player(bool create)
-{
-    static QPointer<SoundPlayer> p;
-    if (!p && create && QCoreApplication::instance()) {
-        chooseMediaBackend();
-        p = new SoundPlayer;
-    }
+    static QPointer<Players> p;
+    if (!p && create && QCoreApplication::instance())
+        p = new Players;
     return p;
 }
 
@@ -118,37 +142,36 @@ void DesktopServices::playSound(const QString &path)
     // A file that is not there plays nothing: no player is even started for it.
     const QFileInfo file(path);
     if (!file.isFile() || !file.isReadable()) {
-        stopSound();
+        if (Players *p = players(true))
+            p->endWithoutPlayer(SoundEnd::NoFile);
         return;
     }
-    chooseMediaBackend();
-    const QAudioDevice output = soundOutput();
-    if (output.isNull()) {
-        stopSound();
-        return;
-    }
-    if (SoundPlayer *p = player(true))
-        p->play(path, output);
-}
-
-SoundState DesktopServices::soundState()
-{
-    if (SoundPlayer *p = player(false))
-        return p->state();
-    return SoundState::Silent;
+    if (Players *p = players(true))
+        p->play(file.absoluteFilePath());
 }
 
 void DesktopServices::stopSound()
 {
     // Nothing to stop when no sound was ever asked for.
-    if (SoundPlayer *p = player(false))
+    if (Players *p = players(false))
         p->stop();
 }
 
-bool hasSoundOutput()
+SoundState DesktopServices::soundState()
 {
-    chooseMediaBackend();
-    return !soundOutput().isNull();
+    const Players *p = players(false);
+    return p && p->playing() ? SoundState::Playing : SoundState::Silent;
+}
+
+SoundEnd DesktopServices::lastSoundEnd()
+{
+    const Players *p = players(false);
+    return p ? p->last() : SoundEnd::None;
+}
+
+void DesktopServices::setSoundPlayer(const QString &program, const QStringList &arguments, int limitMs)
+{
+    command() = PlayerCommand{program, arguments, limitMs > 0 ? limitMs : kSoundLimitMs};
 }
 
 void playSound(const QString &path) { services().playSound(path); }

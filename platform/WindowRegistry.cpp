@@ -12,6 +12,7 @@ struct Entry {
     QString global;
     Factory factory;
     FreshFactory fresh;
+    const QMetaObject *meta = nullptr;
     QPointer<QWidget> instance;
     bool created = false;
 };
@@ -23,17 +24,25 @@ QHash<QString, Entry> &entries()
 }
 }  // namespace
 
-bool add(const char *className, const char *globalName, Factory factory, FreshFactory fresh)
+bool add(const char *className, const char *globalName, Factory factory, FreshFactory fresh,
+         const QMetaObject *meta)
 {
     Entry e;
     e.global = QString::fromLatin1(globalName);
     e.factory = std::move(factory);
     e.fresh = std::move(fresh);
+    e.meta = meta;
     entries().insert(QString::fromLatin1(className), e);
     return true;
 }
 
 bool has(const QString &className) { return entries().contains(className); }
+
+const QMetaObject *metaObject(const QString &className)
+{
+    auto it = entries().constFind(className);
+    return it == entries().constEnd() ? nullptr : it->meta;
+}
 
 namespace {
 std::function<void(const QString &)> &creationObserver()

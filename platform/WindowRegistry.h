@@ -13,6 +13,7 @@
 #include <type_traits>
 
 class QWidget;
+struct QMetaObject;
 
 namespace WindowRegistry {
 
@@ -20,12 +21,17 @@ using Factory = std::function<QWidget *()>;
 // Makes a fresh instance owned by `owner` (nullptr when the class cannot be made that way).
 using FreshFactory = std::function<QWidget *(QWidget *owner)>;
 
-// Records how to create the start-up instance of `className`, and, when given, a fresh one.
-// Returns true (for static use).
-bool add(const char *className, const char *globalName, Factory factory, FreshFactory fresh = {});
+// Records how to create the start-up instance of `className`, and, when given, a fresh one and
+// the class's meta-object. Returns true (for static use).
+bool add(const char *className, const char *globalName, Factory factory, FreshFactory fresh = {},
+         const QMetaObject *meta = nullptr);
 
 // Whether a class is known, and the global reference name of a class ("TfrmX" -> "frmX").
 bool has(const QString &className);
+
+// The meta-object of a class (nullptr when the class is unknown or was added without one): what
+// the class is (which pattern's window) without making an instance.
+const QMetaObject *metaObject(const QString &className);
 
 // Creates the start-up instance of one class (once: later calls return the same instance).
 QWidget *create(const QString &className);
@@ -67,4 +73,5 @@ void reset();
                 return new Class(owner);                                                      \
             else                                                                              \
                 return nullptr;                                                               \
-        });
+        },                                                                                    \
+        &Class::staticMetaObject);

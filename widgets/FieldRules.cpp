@@ -286,7 +286,7 @@ void enterChain(const QList<QWidget *> &chain, bool closed)
         enterMovesTo(chain.last(), chain.first());
 }
 
-void digitsOnly(QWidget *field)
+void digitsOnly(QWidget *field, Digits holds)
 {
     installKeyFilter(field, new DigitsFilter(field));
     auto *e = qobject_cast<QLineEdit *>(keyTarget(field));
@@ -301,7 +301,8 @@ void digitsOnly(QWidget *field)
     e->setValidator(new DigitsValidator(e));
     if (limit > 0)
         CardBinding::limitTyping(e, limit);
-    selectOnFocus(e);
+    if (holds == Digits::Quantity)
+        selectOnFocus(e);
 }
 
 void selectOnFocus(QLineEdit *field)

@@ -24,12 +24,23 @@ bool hasEnterRule(const QWidget *w);
 // A whole chain: Enter in chain[i] moves to chain[i + 1]; `closed` makes the last go to the first.
 void enterChain(const QList<QWidget *> &chain, bool closed = true);
 
+// What the digits of a digits-only field stand for; it decides what the focus arriving does, so
+// every digits-only field names one of the two.
+enum class Digits {
+    // A count that the window fills in ("0" on a new card: places, members, notice days): the
+    // focus arriving selects it whole (selectOnFocus), so that typing replaces it.
+    Quantity,
+    // An identifier the user typed (a card number, a VAT number, any other code): a click puts
+    // the cursor where the user clicked, and the text is never selected for him.
+    Code,
+};
+
 // Lets through the digits 0-9, Backspace, Delete, the left and right arrows (and Enter, for the
 // chain); swallows every other key, Tab, Home and End included. Text that arrives another way (the
 // context menu's paste, a drop, an input method) is refused whole unless it is digits alone; the
-// field's typing limit, if it has one, stays in force. A field holding a value selects it whole
-// when the focus arrives (selectOnFocus).
-void digitsOnly(QWidget *field);
+// field's typing limit, if it has one, stays in force. What the focus arriving does follows from
+// `holds`.
+void digitsOnly(QWidget *field, Digits holds);
 
 // The four-digit year field (year windows, the deadlines' start panel, the payments summary):
 // at most four characters, and digits only whether typed or pasted. A paste holding anything but
@@ -42,7 +53,8 @@ void yearOnly(QLineEdit *field);
 // selects when the button is released, unless the press dragged a selection of its own; a further
 // click in the focused field places the cursor, and the arrows move it as ever. Focus coming back
 // with the window's activation or from a popup menu leaves the text as it was.
-// (The fields that hold a value from the start: the amounts, the digit fields.)
+// (The fields that hold a value the window sets: the amounts, the quantities, the years; never an
+// identifier, where a click must put the cursor where the user clicked.)
 void selectOnFocus(QLineEdit *field);
 
 // A read-only field filled by choosing (a date from the picker, a file from the file dialog):

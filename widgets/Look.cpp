@@ -233,7 +233,6 @@ void setUpApplication()
     substituteFonts();
     installButtonKeys();
     showButtonFocus();
-    Platform::chooseMediaBackend();
 }
 
 void showButtonFocus()

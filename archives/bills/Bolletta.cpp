@@ -154,7 +154,7 @@ RecordConfig bollettaConfig()
         {"txtDataSca",
          "Attenzione: per salvare la scheda è necessario indicare la data di scadenza della bolletta."},
     };
-    c.inputRules = {{"txtPreavviso", InputRule::Digits}};
+    c.inputRules = {{"txtPreavviso", InputRule::DigitsQuantity}};
     c.blankValues = {{"txtImporto", Amount::zero()}, {"txtPreavviso", QStringLiteral("0")}};
     c.hints = {
         {"chkPagato", "Contrassegna questa casella per indicare che il pagamento è stato effettuato."},

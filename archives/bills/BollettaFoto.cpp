@@ -92,15 +92,18 @@ bool saveAs(QWidget *owner, const QImage &image, const QByteArray &file)
     // The dialog completes a bare name with ".jpg" itself, so that it asks before replacing
     // the file that will really be written. A name it leaves without an extension ("Foto.") is
     // completed here, and a file of the completed name is replaced only when the user says so,
-    // as the dialog would ask; answered No, the dialog comes back for another name.
+    // as the dialog would ask; answered No, the dialog comes back for another name, in the folder
+    // where the user was and with the name as he typed it.
     QString chosen;
+    QString proposed = proposedName();
     for (;;) {
-        chosen = Platform::services().saveFileName(owner, saveTitle(), saveFilter(), proposedName(), nullptr,
+        chosen = Platform::services().saveFileName(owner, saveTitle(), saveFilter(), proposed, nullptr,
                                                    QStringLiteral("jpg"));
         if (chosen.isEmpty())
             return true;
         if (!QFileInfo(chosen).suffix().isEmpty())
             break;
+        proposed = chosen;
         chosen += chosen.endsWith(QLatin1Char('.')) ? QStringLiteral("jpg") : QStringLiteral(".jpg");
         if (!QFileInfo::exists(chosen) || Platform::question(owner, replaceQuestion(QFileInfo(chosen).fileName())))
             break;

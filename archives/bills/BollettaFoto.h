@@ -49,9 +49,10 @@ Photo load(const QString &position);
 std::optional<Photo> pickPicture(QWidget *owner);
 
 // "Salva foto su disco": the save-file dialog (proposed name "Foto.jpg"; a name without an
-// extension gets ".jpg"), then the photograph written there: `file`, its JPEG at its own size,
-// when given, otherwise `image` as JPEG. True when written or when the user cancelled; when the
-// file cannot be written, a warning is shown and false returned.
+// extension gets ".jpg"; after No to replacing a file, the dialog comes back in the folder the
+// user chose, with the name he typed), then the photograph written there: `file`, its JPEG at
+// its own size, when given, otherwise `image` as JPEG. True when written or when the user
+// cancelled; when the file cannot be written, a warning is shown and false returned.
 bool saveAs(QWidget *owner, const QImage &image, const QByteArray &file = QByteArray());
 
 // --- texts --------------------------------------------------------------------------------------

@@ -95,23 +95,35 @@ TfrmWebCam::~TfrmWebCam()
     m_camera->switchOff();
 }
 
-void TfrmWebCam::Camera(const QImage &frame) { imgCamera->setImage(frame); }
+void TfrmWebCam::Camera(const QImage &frame)
+{
+    imgCamera->setImage(frame);
+    m_frameShown = true;
+}
 
 // Without a camera nothing happens: the preview keeps its picture and nothing is shown.
 void TfrmWebCam::btnAccendiClick() { m_camera->switchOn(); }
 
 void TfrmWebCam::btnSpegniClick() { m_camera->switchOff(); }
 
-// The picture that the preview shows now; the camera keeps running.
-void TfrmWebCam::btnCatturaClick() { imgTarget->assign(*imgCamera); }
+// The picture that the preview shows now; the camera keeps running. Without a frame in the
+// preview (no camera, or none arrived yet) nothing is captured, whatever the box then shows.
+void TfrmWebCam::btnCatturaClick()
+{
+    imgTarget->assign(*imgCamera);
+    m_captured = m_frameShown;
+}
 
 // A file that cannot be written is reported and the captured picture stays.
 void TfrmWebCam::btnSalvaFotogrammaClick() { BollettaFoto::saveAs(this, imgTarget->image()); }
 
+// Only a captured frame goes into the bill: with nothing captured the bill keeps its photograph
+// (the placeholder of the captured picture would replace the receipt at the card's next save).
 void TfrmWebCam::btnImportaFotoClick()
 {
     m_camera->switchOff();
-    if (QWidget *bills = WindowRegistry::find(QStringLiteral("frmBolletta"))) {
+    QWidget *bills = m_captured ? WindowRegistry::find(QStringLiteral("frmBolletta")) : nullptr;
+    if (bills) {
         if (auto *photo = bills->findChild<PhotoBox *>(QStringLiteral("imgFoto")))
             photo->assign(*imgTarget);
     }

@@ -47,6 +47,10 @@ private:
     void buildWindow();
     void Camera(const QImage &frame);
     std::unique_ptr<Platform::Camera> m_camera;
+    // The preview shows a frame of the camera (not its placeholder), and the captured picture
+    // is such a frame: only then has "Importa foto acquisita" something to import.
+    bool m_frameShown = false;
+    bool m_captured = false;
 };
 
 extern TfrmWebCam *frmWebCam;

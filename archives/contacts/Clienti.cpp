@@ -131,7 +131,7 @@ RecordConfig clientiConfig()
         {"txtSesso", UpperOnKey},            {"txtCapRes", UpperOnKey},
         {"txtEmail", TrimOnKey | TrimOnLeave},
         {"txtCodFisc", TrimOnKey | UpperOnKey}, {"txtIban", TrimOnKey | UpperOnKey},
-        {"txtCarta", Digits},                {"txtPartitaIva", Digits},
+        {"txtCarta", DigitsCode},            {"txtPartitaIva", DigitsCode},
     };
     c.hints.append(RecordConfig::Hint{"chkRicontatta", "Annota che il contatto è da ricontattare per questioni in sospeso."});
     c.helpTitle = QStringLiteral("Applicazione Anagrafica contatti.");

@@ -145,7 +145,7 @@ RecordConfig scadenzarioConfig(QWidget *window)
     c.commands.attach.clear();
     c.texts.inserted = TfrmScadenzario::insertedText();
     using namespace InputRule;
-    c.inputRules = {{"txtAvviso", Digits}, {"txtCodFisc", TrimOnKey | UpperOnKey}};
+    c.inputRules = {{"txtAvviso", DigitsQuantity}, {"txtCodFisc", TrimOnKey | UpperOnKey}};
     c.blankValues = {{"txtOreApp", "00"}, {"txtMinutiApp", "00"}, {"txtCosto", Amount::zero()}};
     c.hints = {
         {"chkDaConfermare", "Spunta questa casella per annotare che l'appuntamento è in attesa di conferma."},

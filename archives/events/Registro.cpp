@@ -137,7 +137,7 @@ RecordConfig registroConfig()
     using namespace InputRule;
     c.inputRules = {
         {"txtIban", TrimOnKey | UpperOnKey},
-        {"txtPosti", Digits},
+        {"txtPosti", DigitsQuantity},
     };
     c.blankValues = {{"txtQuota", Amount::zero()}, {"txtAnticipo", Amount::zero()}, {"txtPosti", "0"}};
     // A recurring event: the copy keeps everything but its dates and times, its joining deadline

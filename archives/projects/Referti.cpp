@@ -181,7 +181,7 @@ RecordConfig refertiConfig(QWidget *window)
     };
     // No Enter chain: Enter in an edit does nothing, in a memo it starts a new line.
     c.noEnterChain = true;
-    c.inputRules = {{"txtTotMembri", InputRule::Digits}};
+    c.inputRules = {{"txtTotMembri", InputRule::DigitsQuantity}};
     // The total paid takes 10 typed characters, although its card field holds 12: a longer
     // stored total is still shown and saved whole.
     c.typingLimits = {{"txtTotCosti", 10}};

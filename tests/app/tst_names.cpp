@@ -161,8 +161,13 @@ void TestNames::wrongRecordName_data()
     QTest::newRow("Enter chain") << Spoil([](RecordConfig &c) { c.enterChains = {{"txtNome", "txtCita"}}; })
                                  << "txtCita";
     QTest::newRow("required") << Spoil([](RecordConfig &c) { c.required = {{"txtNomi", "Manca."}}; }) << "txtNomi";
-    QTest::newRow("input rule") << Spoil([](RecordConfig &c) { c.inputRules = {{"txtCap", InputRule::Digits}}; })
+    QTest::newRow("input rule") << Spoil([](RecordConfig &c) { c.inputRules = {{"txtCap", InputRule::DigitsCode}}; })
                                 << "txtCap";
+    QTest::newRow("digits of both kinds")
+        << Spoil([](RecordConfig &c) {
+               c.inputRules = {{"txtNome", InputRule::DigitsQuantity | InputRule::DigitsCode}};
+           })
+        << "txtNome (a quantity or a code, not both)";
     QTest::newRow("typing limit") << Spoil([](RecordConfig &c) { c.typingLimits = {{"txtCap", 5}}; }) << "txtCap";
     QTest::newRow("blank value") << Spoil([](RecordConfig &c) { c.blankValues = {{"lblStato", "No"}}; })
                                  << "lblStato";

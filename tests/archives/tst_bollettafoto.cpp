@@ -76,6 +76,8 @@ private slots:
     void saveToFileCancelled();
     void completedNameAsksBeforeReplacing_data();
     void completedNameAsksBeforeReplacing();
+    void afterNoTheDialogComesBackWhereTheUserWas_data();
+    void afterNoTheDialogComesBackWhereTheUserWas();
     void saveToFileFails();
     void clearTouchesNoFile();
     void zoom();
@@ -83,6 +85,7 @@ private slots:
 
     void cameraWindow();
     void cameraCaptureAndImport();
+    void cameraImportWithoutCapture_data();
     void cameraImportWithoutCapture();
     void cameraSwitchOff();
     void cameraClosedStopsAndImportsNothing();
@@ -232,6 +235,51 @@ void TestBollettaFoto::completedNameAsksBeforeReplacing()
         QVERIFY(looksLike(ImageFile::read(fx->path(written)), QSize(40, 30), Qt::blue));
 }
 
+void TestBollettaFoto::afterNoTheDialogComesBackWhereTheUserWas_data()
+{
+    QTest::addColumn<bool>("camera");  // "Salva foto su disco" of the camera window, else "Salva foto"
+    QTest::newRow("bills window") << false;
+    QTest::newRow("camera window") << true;
+}
+
+void TestBollettaFoto::afterNoTheDialogComesBackWhereTheUserWas()
+{
+    // In a folder of his choice the user types "Foto." where Foto.jpg is, and answers No to the
+    // question: the dialog comes back in that folder with the name he typed.
+    QFETCH(bool, camera);
+    QVERIFY(QDir(fx->dir.path()).mkpath("ricevute"));
+    fx->writeFile("ricevute/Foto.jpg", "vecchia foto");
+    Platform::FakeCamera fake;
+    showPicture(picture(QSize(40, 30), Qt::blue));
+    fx->rec->clear();
+    const qsizetype before = fx->rec->fileDialogs.size();
+    fx->rec->fileAnswers.enqueue(fx->path("ricevute/Foto."));
+    fx->rec->answers.enqueue(Platform::MsgAnswer::No);
+    fx->rec->fileAnswers.enqueue(fx->path("ricevute/Nuova."));
+    if (camera) {
+        this->camera([&](TfrmWebCam *cam) {
+            TestSupport::click(button(cam, "btnAccendi"));
+            fake.send(picture(QSize(40, 30), Qt::blue));
+            QCoreApplication::processEvents();
+            TestSupport::click(button(cam, "btnCattura"));
+            TestSupport::click(button(cam, "btnSalvaFotogramma"));
+        });
+    } else {
+        click("btnSalvaFoto");
+    }
+    QCOMPARE(fx->rec->messages.size(), 1);
+    QCOMPARE(fx->rec->messages.first().text, QString("Foto.jpg esiste già.\nVuoi sostituirlo?"));
+    QCOMPARE(fx->rec->fileDialogs.size() - before, 2);
+    const Platform::Recorder::FileDialog first = fx->rec->fileDialogs.at(before);
+    const Platform::Recorder::FileDialog again = fx->rec->fileDialogs.at(before + 1);
+    QCOMPARE(first.suggested, QString("Foto.jpg"));
+    QVERIFY(again.save);
+    QCOMPARE(again.title, BollettaFoto::saveTitle());
+    QCOMPARE(again.suggested, fx->path("ricevute/Foto."));
+    QCOMPARE(fx->readFile("ricevute/Foto.jpg"), QByteArray("vecchia foto"));
+    QVERIFY(looksLike(ImageFile::read(fx->path("ricevute/Nuova.jpg")), QSize(40, 30), Qt::blue));
+}
+
 void TestBollettaFoto::saveToFileFails()
 {
     showPicture(picture(QSize(60, 40), Qt::red));
@@ -345,12 +393,49 @@ void TestBollettaFoto::cameraCaptureAndImport()
     QVERIFY(fx->rec->messages.isEmpty());
 }
 
+void TestBollettaFoto::cameraImportWithoutCapture_data()
+{
+    // What the user does in the camera window before "Importa foto acquisita", no frame captured.
+    QTest::addColumn<bool>("present");       // the machine has a camera
+    QTest::addColumn<QStringList>("steps");  // "on", "frame" (one reaches the preview), "capture"
+    QTest::newRow("nothing") << true << QStringList{};
+    QTest::newRow("camera on, nothing captured") << true << QStringList{"on", "frame"};
+    QTest::newRow("camera on, captured before any frame") << true << QStringList{"on", "capture"};
+    QTest::newRow("no camera, capture pressed") << false << QStringList{"on", "capture"};
+}
+
 void TestBollettaFoto::cameraImportWithoutCapture()
 {
-    Platform::FakeCamera fake;
-    showPicture(picture(QSize(10, 10), Qt::red));
-    camera([&](TfrmWebCam *cam) { TestSupport::click(button(cam, "btnImportaFoto")); });
-    QCOMPARE(photo(), BollettaPictures::capturePlaceholder());
+    QFETCH(bool, present);
+    QFETCH(QStringList, steps);
+    Platform::FakeCamera fake(present);
+    // A saved bill with its receipt.
+    writeBills(*fx, {bill()});
+    QVERIFY(ImageFile::writeJpeg(picture(QSize(80, 60), Qt::red), fx->path("1.jpg")));
+    const QByteArray receipt = fx->readFile("1.jpg");
+    click("cmdPrimo");
+    QVERIFY(looksLike(photo(), QSize(80, 60), Qt::red));
+    camera([&](TfrmWebCam *cam) {
+        for (const QString &step : steps) {
+            if (step == QLatin1String("on")) {
+                TestSupport::click(button(cam, "btnAccendi"));
+            } else if (step == QLatin1String("frame")) {
+                fake.send(picture(QSize(64, 48), Qt::green));
+                QCoreApplication::processEvents();
+            } else {
+                TestSupport::click(button(cam, "btnCattura"));
+            }
+        }
+        TestSupport::click(button(cam, "btnImportaFoto"));
+        QVERIFY(!cam->isVisible());
+    });
+    // The receipt stays, silently, and saving the card leaves its file as it was.
+    QVERIFY(fx->rec->messages.isEmpty());
+    QVERIFY(looksLike(photo(), QSize(80, 60), Qt::red));
+    click("btnSalva");
+    QCOMPARE(fx->rec->messages.size(), 1);
+    QCOMPARE(fx->rec->messages.first().kind, MsgKind::Information);
+    QCOMPARE(fx->readFile("1.jpg"), receipt);
 }
 
 void TestBollettaFoto::cameraSwitchOff()
@@ -441,7 +526,8 @@ void TestBollettaFoto::noCamera()
     });
     QCOMPARE(none.switchOns, 0);
     QVERIFY(fx->rec->messages.isEmpty());
-    QCOMPARE(photo(), BollettaPictures::cameraPlaceholder());
+    // Nothing was captured: the photo box keeps what it showed.
+    QCOMPARE(photo(), BollettaPictures::blankPhoto());
 }
 
 QTEST_MAIN(TestBollettaFoto)

@@ -443,7 +443,7 @@ void TestDVD::updateInPlaceAndLoading()
 void TestDVD::duplicateLentVoidCard()
 {
     writeDVDs(*fx, {dvd({{"Titolo", "Il padrino"}, {"Codice", "GOD-1"}, {"Collana", "Trilogia"},
-                         {"Regia", "Coppola"}, {"Genere", "Drammatico"}, {"Prestato", "Bruno"},
+                         {"Regia", "Corbani"}, {"Genere", "Drammatico"}, {"Prestato", "Bruno"},
                          {"Scadenza", "05/05/2026"}, {"Annullata", QStringLiteral("Sì")},
                          {"Convalida", QStringLiteral("Sì")}, {"File01", "/f/a.pdf"}, {"Desc03", "terzo"}})});
     click("cmdPrimo");
@@ -459,7 +459,7 @@ void TestDVD::duplicateLentVoidCard()
     QVERIFY(!get<QCheckBox>("chkAnnullata")->isChecked());
     QCOMPARE(text("txtTitolo"), QString("Il padrino"));
     QCOMPARE(text("txtCollana"), QString("Trilogia"));
-    QCOMPARE(text("txtRegia"), QString("Coppola"));
+    QCOMPARE(text("txtRegia"), QString("Corbani"));
     QCOMPARE(text("txtGenere"), QString("Drammatico"));
     QCOMPARE(pos(), QString());
     QCOMPARE(focused(), QString("txtCodice"));
@@ -471,7 +471,7 @@ void TestDVD::duplicateLentVoidCard()
     QCOMPARE(pos(), QString("2"));
     const QByteArray bytes = file();
     QCOMPARE(bytes.size(), 2 * S);
-    Card copy = dvd({{"Titolo", "Il padrino"}, {"Codice", "GOD-2"}, {"Collana", "Trilogia"}, {"Regia", "Coppola"},
+    Card copy = dvd({{"Titolo", "Il padrino"}, {"Codice", "GOD-2"}, {"Collana", "Trilogia"}, {"Regia", "Corbani"},
                      {"Genere", "Drammatico"}});
     QCOMPARE(bytes.mid(S), copy.bytes());
 }

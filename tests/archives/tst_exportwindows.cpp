@@ -82,7 +82,7 @@ const QList<Archive> &archives()
           "della biblioteca"},
          {{"Annullata", "No"}, {"Convalida", "No"}},
          {{{"Titolo", "Il barone rampante"}}, {{"Titolo", "Tom & Jerry <b>"}}, {{"Titolo", "Solo titolo"}}},
-         {2, "colAutore", " Eco & <co> ", false, "Eco &amp; &lt;co&gt;"},
+         {2, "colAutore", " Ros & <co> ", false, "Ros &amp; &lt;co&gt;"},
          {"colTitolo", 2}},
         {"dvd", "TfrmDVD", "cmdEsporta", "DVD.xls",
          {"frmExpDVD", " Esporta archivio DVD in Microsoft Excel", 24,
@@ -118,7 +118,7 @@ const QList<Archive> &archives()
           "un foglio di lavoro di Microsoft Excel,"},
          {{"DaCompletare", "No"}},
          {{{"Documento", "Lettera di incarico"}}, {{"Documento", "Tom & Jerry <b>"}}, {{"Documento", "Solo nome"}}},
-         {2, "colDestinatario", " Eco & <co> ", false, "Eco &amp; &lt;co&gt;"},
+         {2, "colDestinatario", " Ros & <co> ", false, "Ros &amp; &lt;co&gt;"},
          {"colDocumento", 2}},
         {"diplomas", "TfrmDiplomi", "cmdEsporta", "Diplomi.xls",
          {"frmExpDiplomi", " Esporta archivio diplomi e attestati in Microsoft Excel", 23,
@@ -127,7 +127,7 @@ const QList<Archive> &archives()
           "attestati in un foglio di lavoro di Microsoft Excel"},
          {{"Consegnato", "No"}},
          {{{"Diploma", "Laurea in Fisica"}}, {{"Diploma", "Tom & Jerry <b>"}}, {{"Diploma", "Solo titolo"}}},
-         {2, "colCandidato", " Eco & <co> ", false, "Eco &amp; &lt;co&gt;"},
+         {2, "colCandidato", " Ros & <co> ", false, "Ros &amp; &lt;co&gt;"},
          {"colDiploma", 2}},
     };
     return a;

@@ -1,8 +1,9 @@
 // What the user types, pastes or picks in the record windows is what their cards store, in every
-// window that has such a field: typing over a value replaces it, the digit fields take digits
-// alone however they arrive, an amount settles into its slot, an amount the user did not touch is
+// window that has such a field: typing over a value replaces it, a click in a code puts the
+// cursor there, the digit fields take digits alone however they arrive, an amount settles into its slot, an amount the user did not touch is
 // saved as it was loaded, a chosen path that the card cannot keep is refused.
 #include "BillsFixture.h"
+#include "ContactsFixture.h"
 #include "EventsFixture.h"
 #include "ProjectsFixture.h"
 #include "ScadenzeFixture.h"
@@ -52,6 +53,8 @@ const CardLayout &layoutOf(const QString &window)
         return Bolletta::layout();
     if (window == QLatin1String("TfrmAltri"))
         return Documento::layout();
+    if (window == QLatin1String("TfrmClienti"))
+        return Contatto::layout();
     return Diploma::layout();
 }
 
@@ -64,6 +67,8 @@ QString fileOf(const QString &window)
         return QStringLiteral("2014.prg");
     if (window == QLatin1String("TfrmScadenzario"))
         return Scadenza::fileName(2015);
+    if (window == QLatin1String("TfrmClienti"))
+        return QStringLiteral("Contatti.pro");
     return QStringLiteral("Bollette.pro");
 }
 
@@ -108,6 +113,8 @@ private slots:
 
     void typingReplacesTheValue_data();
     void typingReplacesTheValue();
+    void clickInsideTheText_data();
+    void clickInsideTheText();
     void digitFieldsTakeDigitsAlone_data();
     void digitFieldsTakeDigitsAlone();
     void amountSettlesIntoItsSlot_data();
@@ -169,6 +176,74 @@ void TstFieldEntry::typingReplacesTheValue()
         }
     QVERIFY(!e->hasFocus());
     QCOMPARE(e->text(), shown);
+}
+
+// A click at a point inside the text of a field whose card holds `value`, then a key: a code
+// takes the digit where the user clicked, a quantity or an amount is replaced by it; the save
+// stores what the field shows.
+void TstFieldEntry::clickInsideTheText_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("at");  // the cursor position the click lands on
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    // Codes: the cursor goes where the user clicked.
+    QTest::newRow("contacts card number") << "TfrmClienti" << "txtCarta" << "378282246310005" << 7 << "4"
+                                          << "3782822446310005";
+    QTest::newRow("contacts VAT number") << "TfrmClienti" << "txtPartitaIva" << "0123456120" << 5 << "9"
+                                         << "01234956120";
+    // Quantities and amounts: the value is selected and replaced.
+    QTest::newRow("events places") << "TfrmRegistro" << "txtPosti" << "12" << 1 << "5" << "5";
+    QTest::newRow("projects members") << "TfrmReferti" << "txtTotMembri" << "12" << 1 << "4" << "4";
+    QTest::newRow("deadlines notice days") << "TfrmScadenzario" << "txtAvviso" << "10" << 1 << "5" << "5";
+    QTest::newRow("bills notice days") << "TfrmBolletta" << "txtPreavviso" << "15" << 1 << "7" << "7";
+    QTest::newRow("bills amount") << "TfrmBolletta" << "txtImporto" << "45,30" << 2 << "7" << "7,00";
+    QTest::newRow("events fee") << "TfrmRegistro" << "txtQuota" << "120,00" << 2 << "9" << "9,00";
+}
+
+void TstFieldEntry::clickInsideTheText()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(int, at);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    const QByteArray slot = field.mid(3).toLatin1();  // the card field the edit shows
+    Card card(layoutOf(window));
+    if (window == QLatin1String("TfrmClienti")) {
+        card = ContactsFixture::contact({{"Cliente", "Rossi Mario"}, {slot.constData(), value}});
+    } else if (window == QLatin1String("TfrmRegistro")) {
+        card = EventsFixture::eventCard({{"Titolo", "Cena"}, {"DataInizio", "01/01/2020"}, {"DataSca", "01/01/2020"},
+                                        {"Posti", "12"}, {"Quota", "120,00"}});
+    } else if (window == QLatin1String("TfrmReferti")) {
+        card = ProjectsFixture::project({{"Nome", "Ponte"}, {"Codice", "P1"}, {"DataInizio", "01/01/2014"},
+                                         {"DataScade", "01/06/2014"}, {"CostoPrev", "1.500,00"}, {"Responsabile", "Neri"},
+                                         {"TotMembri", "12"}});
+    } else if (window == QLatin1String("TfrmScadenzario")) {
+        card = ScadenzeFixture::dated("10/05/2015", "09:30", "10", "Bollo");
+    } else {
+        card = BillsFixture::bill({{"Preavviso", "15"}, {"Importo", "45,30"}});
+    }
+    fx->writeFile(fileOf(window), ArchiveFixture::archive({card}));
+    open(window);
+    w->showCard(card.view(), 1);
+    if (window == QLatin1String("TfrmReferti"))  // the members are on the participants' page
+        TestSupport::click(w->findChild<ClickImage *>(QStringLiteral("btnPartecipanti_A")));
+    QLineEdit *e = edit(field);
+    QVERIFY(e && e->isVisible());
+    QCOMPARE(e->text(), value);
+    TestSupport::clickInText(e, at);
+    QVERIFY(e->hasFocus());
+    TestSupport::typeInto(e, typed);
+    const QString shown = stored.contains(QLatin1Char(',')) ? typed : stored;
+    QCOMPARE(e->text(), shown);
+    TestSupport::click(w->findChild<ClickImage *>(saveCommand(window)));
+    QVERIFY(!fx->rec->messages.isEmpty());
+    QCOMPARE(fx->rec->messages.last().text, RecordWindow::updatedText());
+    QCOMPARE(ArchiveFixture::stored(layoutOf(window), fx->readFile(fileOf(window)), 0, qPrintable(field)), stored);
 }
 
 // --- digit fields ----------------------------------------------------------------------------------
@@ -373,7 +448,7 @@ void TstFieldEntry::copyPathOutsideTheCodePage()
         QCOMPARE(fx->rec->messages.first().kind, MsgKind::Warning);
         QCOMPARE(fx->rec->messages.first().text,
                  QStringLiteral("Attenzione: il percorso del file scelto contiene caratteri che l'archivio non può "
-                                "registrare e non può essere allegato."));
+                                "registrare: il file non può essere allegato."));
         QCOMPARE(copy->text(), QStringLiteral("/prima.pdf"));
     }
 }

@@ -374,7 +374,7 @@ void TestLibri::duplicate()
 {
     // A lent, void card with attachments, at position 2.
     Card lent(Libro::layout());
-    lent.setBytes(bookBytes({{"Titolo", "Storia d'Italia, vol. 1"}, {"Codice", "STO-1"}, {"Autore", "Montanelli"},
+    lent.setBytes(bookBytes({{"Titolo", "Storia d'Italia, vol. 1"}, {"Codice", "STO-1"}, {"Autore", "Vallortesi"},
                              {"Genere", "Storia"}, {"Lingua", "Italiano"}, {"Note", "Primo volume"},
                              {"Prestato", "Bruno"}, {"Scadenza", "01/02/2026"}, {"Annullata", QStringLiteral("Sì")},
                              {"File01", "/libri/indice.pdf"}, {"Desc01", "Indice"}}));
@@ -408,7 +408,7 @@ void TestLibri::duplicate()
     QCOMPARE(pos(), QString("3"));
     QCOMPARE(file().left(2 * S), before);
     QCOMPARE(file().mid(2 * S),
-             bookBytes({{"Titolo", "Storia d'Italia, vol. 1"}, {"Codice", "STO-2"}, {"Autore", "Montanelli"},
+             bookBytes({{"Titolo", "Storia d'Italia, vol. 1"}, {"Codice", "STO-2"}, {"Autore", "Vallortesi"},
                         {"Genere", "Storia"}, {"Lingua", "Italiano"}, {"Note", "Primo volume"}}));
 }
 

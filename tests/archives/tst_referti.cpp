@@ -693,7 +693,7 @@ void TestReferti::dateFields()
 
 void TestReferti::managerPicker()
 {
-    ContactsFixture::writeContacts(*fx, {ContactsFixture::contact({{"Cliente", "Verdi Giuseppe"}, {"Recapito", "0521 123456"}}),
+    ContactsFixture::writeContacts(*fx, {ContactsFixture::contact({{"Cliente", "Varani Ottavio"}, {"Recapito", "0521 123456"}}),
                                          ContactsFixture::contact({{"Cliente", "Bianchi Anna"}, {"Recapito", "02 765432"}})});
     setText("txtResponsabile", "  prima  ");
     QString tag;
@@ -702,13 +702,13 @@ void TestReferti::managerPicker()
         TestSupport::click(picker->findChild<QWidget *>("btnCerca"));
         auto *list = picker->findChild<QListView *>("lstRecords");
         QCOMPARE(list->model()->rowCount(), 2);
-        // The list is sorted: Verdi is the second line.
+        // The list is sorted: Varani is the second line.
         ProjectsFixture::doubleClickRow(list, 1);
     });
     click("impResponsabile");
     QCOMPARE(fx->rec->modalWindows, QStringList({"frmTrovaClienti"}));
     QCOMPARE(tag, QString("referti"));
-    QCOMPARE(text("txtResponsabile"), QString("Verdi Giuseppe"));
+    QCOMPARE(text("txtResponsabile"), QString("Varani Ottavio"));
     QCOMPARE(text("txtRecapito"), QString("0521 123456"));
     QCOMPARE(pos(), QString());
 }

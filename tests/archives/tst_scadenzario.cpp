@@ -9,6 +9,7 @@
 #include "widgets/ClickImage.h"
 #include "widgets/FieldRules.h"
 #include "support/PdfText.h"
+#include "support/SoundServer.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -22,13 +23,17 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
 using Platform::MsgKind;
 using TestSupport::Fixture;
 using namespace ScadenzeFixture;
+
+Q_DECLARE_METATYPE(Platform::SoundEnd)
 
 namespace {
 
@@ -143,6 +148,7 @@ private slots:
     void imminentNotice_data();
     void imminentNotice();
     void soundOnEveryShowing();
+    void imminentNoticeWithTheRealSound_data();
     void imminentNoticeWithTheRealSound();
     void unreadableFileKeepsTheNotice();
     void openYear();
@@ -322,30 +328,92 @@ void TestScadenzario::soundOnEveryShowing()
     QCOMPARE(get<QLineEdit>("txtAnno")->text(), QString("2026"));
 }
 
-// The program's own player, with the warning sound that the installation supplies: on a machine
-// without a sound output nothing plays and nothing is said, and the window works as usual.
+// The program's own sound, on a real sound server that the test starts and stops as a desktop's
+// server comes and goes, and through players that crash or hang: whatever becomes of the sound,
+// the window's event loop keeps turning, a second opening works as the first, and nothing is said.
+void TestScadenzario::imminentNoticeWithTheRealSound_data()
+{
+    QTest::addColumn<QString>("player");         // empty: the program's own player
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("serverStops");    // "", "between", "starting" or "playing"
+    QTest::addColumn<Platform::SoundEnd>("second");  // how the second opening's sound ends
+    using Platform::SoundEnd;
+    QTest::newRow("sound server running") << QString() << QStringList() << "" << SoundEnd::Stopped;
+    QTest::newRow("server stopped between two openings") << QString() << QStringList() << "between"
+                                                         << SoundEnd::NoOutput;
+    QTest::newRow("server stopped while the sound starts") << QString() << QStringList() << "starting"
+                                                           << SoundEnd::NoOutput;
+    QTest::newRow("server stopped while the sound plays") << QString() << QStringList() << "playing"
+                                                          << SoundEnd::NoOutput;
+    QTest::newRow("player crashes") << "/bin/sh" << QStringList{"-c", "kill -SEGV $$", "player"} << ""
+                                    << SoundEnd::Crashed;
+    QTest::newRow("player hangs") << "/bin/sh" << QStringList{"-c", "exec sleep 600", "player"} << ""
+                                  << SoundEnd::TimedOut;
+}
+
 void TestScadenzario::imminentNoticeWithTheRealSound()
 {
+    QFETCH(QString, player);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, serverStops);
+    QFETCH(Platform::SoundEnd, second);
+    using Platform::DesktopServices;
+    TestSupport::SoundServer server;
+    QVERIFY2(server.start(), qPrintable(server.error()));
     QFile supplied(QStringLiteral(VELMORA_WARNING_SOUND));
     QVERIFY(supplied.open(QIODevice::ReadOnly));
-    fx->writeFile("Avviso.mp3", supplied.readAll());
+    // The supplied sound many times over: long enough to be stopped while it plays.
+    fx->writeFile("Avviso.mp3", supplied.readAll().repeated(40));
     fx->rec->realSound = true;
+    DesktopServices::setSoundPlayer(player, arguments, 8000);
+    const auto restore = qScopeGuard([] { DesktopServices::setSoundPlayer(QString()); });
     writeYear(*fx, 2026, {dated("14/03/2026", "09:00", "0", "oggi")});
+    int turns = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] { ++turns; });
+    ticker.start(10);
+    const auto loopTurns = [&] {
+        const int before = turns;
+        return QTest::qWaitFor([&] { return turns > before + 3; }, 20000);
+    };
+    const auto playing = [&] { return QTest::qWaitFor([&] { return server.playing() == 1; }, 20000); };
+
     showWindow();
     QVERIFY(get("imgPresenti")->isVisible());
-    QVERIFY(!get("imgAssenti")->isVisible());
-    QCOMPARE(fx->rec->sounds, QStringList{path("Avviso.mp3")});
-    // Long enough for the sound to have played out.
-    QTest::qWait(1500);
-    if (!Platform::hasSoundOutput())
-        QCOMPARE(Platform::DesktopServices::soundState(), Platform::SoundState::Silent);
-    QVERIFY(messages().isEmpty());
+    if (serverStops == "starting") {
+        QVERIFY2(server.stop(), qPrintable(server.error()));
+    } else if (serverStops == "playing") {
+        QVERIFY(playing());
+        QVERIFY2(server.stop(), qPrintable(server.error()));
+    } else if (player.isEmpty()) {
+        QVERIFY(playing());
+    }
+    QVERIFY(loopTurns());
+    click("imgEsci");
+    QVERIFY(!w->isVisible());
+    QCOMPARE(DesktopServices::soundState(), Platform::SoundState::Silent);
+    if (serverStops == "between")
+        QVERIFY2(server.stop(), qPrintable(server.error()));
+
+    // The second opening: the notice again, and its sound ends as the row says.
+    showWindow();
+    QVERIFY(get("imgPresenti")->isVisible());
+    QCOMPARE(fx->rec->sounds, QStringList({path("Avviso.mp3"), path("Avviso.mp3")}));
+    if (second == Platform::SoundEnd::Stopped) {
+        // Playing: closing the window stops it.
+        QVERIFY(playing());
+        click("imgEsci");
+    }
+    QVERIFY(QTest::qWaitFor([] { return DesktopServices::soundState() == Platform::SoundState::Silent; }, 20000));
+    QCOMPARE(DesktopServices::lastSoundEnd(), second);
+    QVERIFY(loopTurns());
+    if (!w->isVisible())
+        showWindow();
     // The imminent view opens as usual.
     click("btnOK");
     QCOMPARE(fx->rec->modalWindows, QStringList{"frmExpImminenti"});
     click("imgEsci");
     QVERIFY(!w->isVisible());
-    QCOMPARE(Platform::DesktopServices::soundState(), Platform::SoundState::Silent);
     QVERIFY(messages().isEmpty());
 }
 
@@ -816,8 +884,8 @@ void TestScadenzario::enterChain()
 void TestScadenzario::pickerWriteBack()
 {
     Card contact(Contatto::layout());
-    contact.setText("Cliente", "Verdi Giuseppe");
-    contact.setText("CodFisc", "VRDGPP13T10B296Q");
+    contact.setText("Cliente", "Varani Ottavio");
+    contact.setText("CodFisc", "VRNTTV52C14B296F");
     contact.setText("Zona", "Emilia");
     contact.setText("Questioni", QString(80, QLatin1Char('q')));
     contact.setText("TelCel", "347 000111");
@@ -831,7 +899,7 @@ void TestScadenzario::pickerWriteBack()
     QString tag;
     fx->rec->modalScripts.enqueue([&](QWidget *picker) {
         tag = picker->findChild<QLabel *>("lblMemory")->text();
-        TestSupport::typeInto(picker->findChild<QLineEdit *>("txtCliente"), "verdi");
+        TestSupport::typeInto(picker->findChild<QLineEdit *>("txtCliente"), "varani");
         TestSupport::click(picker->findChild<QPushButton *>("btnCerca"));
         auto *list = picker->findChild<QListView *>("lstRecords");
         QCOMPARE(list->model()->rowCount(), 1);
@@ -841,8 +909,8 @@ void TestScadenzario::pickerWriteBack()
     click("impPag");
     QCOMPARE(fx->rec->modalWindows, QStringList({"frmTrovaClienti"}));
     QCOMPARE(tag, QString("scadenzario"));
-    QCOMPARE(text("txtPagatore"), QString("Verdi Giuseppe"));
-    QCOMPARE(text("txtCodFisc"), QString("VRDGPP13T10B296Q"));
+    QCOMPARE(text("txtPagatore"), QString("Varani Ottavio"));
+    QCOMPARE(text("txtCodFisc"), QString("VRNTTV52C14B296F"));
     QCOMPARE(text("txtNumTessera"), QString("Emilia"));
     QCOMPARE(text("txtCarica"), QString(80, QLatin1Char('q')));
     QCOMPARE(text("txtTelCel"), QString("347 000111"));

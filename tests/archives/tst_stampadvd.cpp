@@ -43,10 +43,10 @@ const QList<QPair<QString, const char *>> kRows = {
 Fields lentDVD()
 {
     return {{"Titolo", "Il nome della rosa"}, {"Codice", "DVD-0001"}, {"Scaffale", "B3"},
-            {"Regia", "Jean-Jacques Annaud"}, {"Nazione", "Francia, Italia"}, {"Protagonista", "Sean Connery"},
+            {"Regia", "Jean-Jacques Morvan"}, {"Nazione", "Francia, Italia"}, {"Protagonista", "Sean Maddock"},
             {"Anno", "1986"}, {"Durata", "131 min"}, {"Genere", "Giallo"}, {"Giudizio", "Ottimo"},
             {"Distribuzione", "Meduna"}, {"Sceneggiatura", "Borkin"}, {"Collana", "Grandi gialli"},
-            {"Prezzo", "12,50"}, {"Cast", "Connery, Slater, Abraham"}, {"Contenuti", "Delitti in un'abbazia"},
+            {"Prezzo", "12,50"}, {"Cast", "Maddock, Pruett, Ahrendt"}, {"Contenuti", "Delitti in un'abbazia"},
             {"Originale", "The Name of the Rose"}, {"Lingua", "Inglese"}, {"AltreLingue", "Italiano"},
             {"Sottotitoli", "Italiano"}, {"Premi", "BAFTA"}, {"Note", QStringLiteral("Più copie & note <b>")},
             {"Prestato", "Anna Bianchi"}, {"Scadenza", "01/03/2026"}, {"Annullata", QStringLiteral("Sì")},

@@ -246,9 +246,9 @@ void TestTrovaClienti::findAndPrint()
 void TestTrovaClienti::doubleClickLoadsCardIntoClienti()
 {
     Fixture fx;
-    Card wanted = contact({{"Cliente", "Verdi Giuseppe"}, {"DataNasc", "10/10/1813"},
-                           {"ComuneNasc", "Busseto"}, {"ProvNasc", "PR"}, {"Email", "gv@example.it"},
-                           {"Note", "  nota  "}, {"File01", "/home/verdi/aida.pdf"}, {"Desc03", "Traviata"}});
+    Card wanted = contact({{"Cliente", "Varani Ottavio"}, {"DataNasc", "14/03/1952"},
+                           {"ComuneNasc", "Busseto"}, {"ProvNasc", "PR"}, {"Email", "ov@example.it"},
+                           {"Note", "  nota  "}, {"File01", "/home/varani/atto.pdf"}, {"Desc03", "Ricevuta"}});
     wanted.setFlag(Contatto::layout().at("Ricontatta"), true);
     writeContacts(fx, {someContacts().first(), wanted, someContacts().at(1)});
 
@@ -258,7 +258,7 @@ void TestTrovaClienti::doubleClickLoadsCardIntoClienti()
     QTest::keyClicks(cliente, "scritto a mano");
     fx.rec->modalScripts.enqueue([&](QWidget *w) {
         QCOMPARE(w->findChild<QLabel *>("lblMemory")->text(), QString("clienti"));
-        search(w, {{"txtCliente", "verdi"}});
+        search(w, {{"txtCliente", "varani"}});
         auto *lst = w->findChild<QListView *>("lstRecords");
         QCOMPARE(lst->model()->rowCount(), 1);
         doubleClickRow(lst, 0);
@@ -266,13 +266,13 @@ void TestTrovaClienti::doubleClickLoadsCardIntoClienti()
     });
     TestSupport::click(clienti->findChild<QWidget *>("cmdTrova"));
     QCOMPARE(fx.rec->modalWindows, QStringList({"frmTrovaClienti"}));
-    QCOMPARE(cliente->text(), QString("Verdi Giuseppe"));
+    QCOMPARE(cliente->text(), QString("Varani Ottavio"));
     QCOMPARE(clienti->findChild<QLineEdit *>("txtComuneNasc")->text(), QString("Busseto"));
-    QCOMPARE(clienti->findChild<QLineEdit *>("txtEmail")->text(), QString("gv@example.it"));
+    QCOMPARE(clienti->findChild<QLineEdit *>("txtEmail")->text(), QString("ov@example.it"));
     QCOMPARE(FieldRules::textOf(clienti->findChild<QWidget *>("txtNote")), QString("nota"));
     QVERIFY(clienti->findChild<QCheckBox *>("chkRicontatta")->isChecked());
-    QCOMPARE(clienti->findChild<QLabel *>("lblFile01")->text(), QString("/home/verdi/aida.pdf"));
-    QCOMPARE(clienti->findChild<QLabel *>("lblDesc03")->text(), QString("Traviata"));
+    QCOMPARE(clienti->findChild<QLabel *>("lblFile01")->text(), QString("/home/varani/atto.pdf"));
+    QCOMPARE(clienti->findChild<QLabel *>("lblDesc03")->text(), QString("Ricevuta"));
     QCOMPARE(clienti->findChild<QLabel *>("lblPosizione")->text(), QString("2"));
     clienti->hide();
 }

@@ -56,15 +56,15 @@ QList<Card> catalogue()
     return {
         dvd({{"Codice", "FEL-001"}, {"Titolo", "La dolce vita"}, {"Regia", "Federico Fernoli"},
              {"Protagonista", "Marcello Mastrangeli"}, {"Anno", "1960"}, {"Genere", "Drammatico"},
-             {"Cast", "Anita Ekberg, Anouk Aimée"}, {"Nazione", "Italia"}, {"Lingua", "Italiano"},
+             {"Cast", "Nives Ortiga, Odile Ravée"}, {"Nazione", "Italia"}, {"Lingua", "Italiano"},
              {"Contenuti", "Una settimana a Roma"}, {"Note", "copia restaurata"}}),
         dvd({{"Codice", "FEL-002"}, {"Titolo", "Amarcord"}, {"Regia", "Federico Fernoli"}, {"Anno", "1973"},
              {"Genere", "Commedia"}, {"Nazione", "Italia"}, {"Lingua", "Italiano"}}),
-        dvd({{"Codice", "LEO-001"}, {"Titolo", "C'era una volta il West"}, {"Regia", "Sergio Leone"},
-             {"Protagonista", "Henry Fonda"}, {"Genere", "Western"}, {"Nazione", "Italia, USA"},
-             {"Lingua", "Inglese"}, {"Cast", "Claudia Cardinale, Charles Bronson"}}),
+        dvd({{"Codice", "LEO-001"}, {"Titolo", "C'era una volta il West"}, {"Regia", "Dario Ravone"},
+             {"Protagonista", "Walter Pike"}, {"Genere", "Western"}, {"Nazione", "Italia, USA"},
+             {"Lingua", "Inglese"}, {"Cast", "Rosella Marandoni, Everett Hollins"}}),
         dvd({{"Codice", "kub-001"}, {"Titolo", "Shining"}, {"Regia", "Stanley Korvack"},
-             {"Protagonista", "Jack Nicholson"}, {"Genere", "Horror"}, {"Nazione", "USA"}, {"Lingua", "Inglese"},
+             {"Protagonista", "Jack Pemberton"}, {"Genere", "Horror"}, {"Nazione", "USA"}, {"Lingua", "Inglese"},
              {"Contenuti", "Un albergo isolato"}, {"Note", "Edizione speciale"}}),
     };
 }
@@ -172,15 +172,15 @@ void TestTrovaDVD::criteria_data()
         << Typed{{"txtRegia", "FERNOLI"}, {"txtGenere", "dramm"}} << QStringList({"FEL-001"}) << "2";
     QTest::newRow("code, any case") << Typed{{"txtCodice", "KUB"}} << QStringList({"kub-001"}) << "1";
     QTest::newRow("title") << Typed{{"txtTitolo", "west"}} << QStringList({"LEO-001"}) << "1";
-    QTest::newRow("leading actor") << Typed{{"txtProtagonista", "nicholson"}} << QStringList({"kub-001"}) << "1";
-    QTest::newRow("cast") << Typed{{"txtCast", "cardinale"}} << QStringList({"LEO-001"}) << "1";
+    QTest::newRow("leading actor") << Typed{{"txtProtagonista", "pemberton"}} << QStringList({"kub-001"}) << "1";
+    QTest::newRow("cast") << Typed{{"txtCast", "marandoni"}} << QStringList({"LEO-001"}) << "1";
     QTest::newRow("country") << Typed{{"txtNazione", "usa"}} << QStringList({"kub-001", "LEO-001"}) << "1";
     QTest::newRow("language and contents")
         << Typed{{"txtLingua", "ingl"}, {"txtContenuti", "albergo"}} << QStringList({"kub-001"}) << "2";
     QTest::newRow("notes") << Typed{{"txtNote", "RESTAURATA"}} << QStringList({"FEL-001"}) << "1";
     QTest::newRow("blank criterion does not widen")
-        << Typed{{"txtRegia", "leone"}, {"txtTitolo", " "}} << QStringList({"LEO-001"}) << "1";
-    QTest::newRow("nothing found") << Typed{{"txtRegia", "Visconti"}} << QStringList() << "1";
+        << Typed{{"txtRegia", "ravone"}, {"txtTitolo", " "}} << QStringList({"LEO-001"}) << "1";
+    QTest::newRow("nothing found") << Typed{{"txtRegia", "Valsordi"}} << QStringList() << "1";
 }
 
 void TestTrovaDVD::criteria()
@@ -256,7 +256,7 @@ void TestTrovaDVD::doubleClickLoadsIntoTheDVDWindow()
 {
     QFETCH(Which, which);
     Fixture fx;
-    Card wanted = dvd({{"Codice", "VIS-1"}, {"Titolo", "  Il Gattopardo  "}, {"Regia", "Luchino Visconti"},
+    Card wanted = dvd({{"Codice", "VIS-1"}, {"Titolo", "  Il Gattopardo  "}, {"Regia", "Luchino Valsordi"},
                        {"Genere", "Genere fuori elenco"}, {"Lingua", "Italiano"}, {"Prestato", "Carla"},
                        {"Premi", "Palma d'oro"}, {"Convalida", QStringLiteral("Sì")},
                        {"File01", "/home/film/scheda.pdf"}, {"Desc02", "Locandina"}});
@@ -265,7 +265,7 @@ void TestTrovaDVD::doubleClickLoadsIntoTheDVDWindow()
     w->show();
     FieldRules::setTextOf(w->findChild<QWidget *>("txtTitolo"), "scritto a mano");
     openSearch(fx, which, [&](QWidget *s) {
-        search(s, {{"txtRegia", "visconti"}});
+        search(s, {{"txtRegia", "valsordi"}});
         auto *lst = s->findChild<QListView *>("lstRecords");
         QCOMPARE(lst->model()->rowCount(), 1);
         doubleClickRow(lst, 0);

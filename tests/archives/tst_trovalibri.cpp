@@ -258,7 +258,7 @@ void TestTrovaLibri::doubleClickLoadsIntoLibri()
 {
     QFETCH(Which, which);
     Fixture fx;
-    Card wanted = book({{"Codice", "VOL-2"}, {"Titolo", "  Storia d'Italia  "}, {"Autore", "Montanelli"},
+    Card wanted = book({{"Codice", "VOL-2"}, {"Titolo", "  Storia d'Italia  "}, {"Autore", "Vallortesi"},
                         {"Genere", "Genere fuori elenco"}, {"Lingua", "Italiano"}, {"Convalida", QStringLiteral("Sì")},
                         {"File01", "/home/libri/indice.pdf"}, {"Desc02", "Copertina"}});
     writeBooks(fx, {catalogue().first(), catalogue().at(1), wanted});
@@ -266,7 +266,7 @@ void TestTrovaLibri::doubleClickLoadsIntoLibri()
     w->show();
     FieldRules::setTextOf(w->findChild<QWidget *>("txtTitolo"), "scritto a mano");
     openSearch(fx, which, [&](QWidget *s) {
-        search(s, {{"txtAutore", "montanelli"}});
+        search(s, {{"txtAutore", "vallortesi"}});
         auto *lst = s->findChild<QListView *>("lstRecords");
         QCOMPARE(lst->model()->rowCount(), 1);
         doubleClickRow(lst, 0);

@@ -17,7 +17,7 @@ Card bill(const QString &due, const QString &notice, const QString &paid, const 
     Card c(Bolletta::layout());
     c.setText("Conto", "12345678");
     c.setText("Importo", "45,30");
-    c.setText("Intestatario", "Acquedotto Pugliese");
+    c.setText("Intestatario", "Acquedotto Valcerna");
     c.setText("Causale", "Consumi acqua");
     c.setText("Esecutore", "Maria Rossi");
     c.setText("TipoBolletta", "Acqua");
@@ -129,7 +129,7 @@ void TestBollettaRules::line()
                              QStringLiteral("45,30       ") + QStringLiteral("  Scad. ") +
                              QStringLiteral("05/02/2026") + QStringLiteral("  ") +
                              QStringLiteral("Fornitura energia elettrica pr") + QStringLiteral("  A: ") +
-                             QStringLiteral("Acquedotto Pugliese           ") + QStringLiteral(" Da: ") +
+                             QStringLiteral("Acquedotto Valcerna           ") + QStringLiteral(" Da: ") +
                              QStringLiteral("Maria Rossi");
     QCOMPARE(Bolletta::line().build(c.view()), expected);
     QByteArray bytes;

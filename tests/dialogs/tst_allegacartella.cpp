@@ -250,8 +250,8 @@ void TstAllegaCartella::sfoglia_data()
     QTest::newRow("251 characters refused") << 3 << "/vecchio" << longPath << false << "/vecchio" << tooLong;
     // The card keeps paths in Windows-1252: a letter outside it would be stored as "?".
     const QString notStorable = QString::fromUtf8(
-        "Attenzione: il percorso del file scelto contiene caratteri che l'archivio non può registrare e non può "
-        "essere allegato.");
+        "Attenzione: il percorso del file scelto contiene caratteri che l'archivio non può registrare: il file non "
+        "può essere allegato.");
     QTest::newRow("accents and the euro taken") << 1 << "/vecchio" << QStringLiteral("/Città/€ 1.pdf") << false
                                                 << QStringLiteral("/Città/€ 1.pdf") << "";
     QTest::newRow("Cyrillic refused") << 1 << "/vecchio" << QStringLiteral("/Документы/a.pdf") << false << "/vecchio"

@@ -69,6 +69,10 @@ private slots:
     void returnMovesToControlla();
     void verdicts_data();
     void verdicts();
+    void focusBackAfterWarning_data();
+    void focusBackAfterWarning();
+    void clickPlacesTheCursor_data();
+    void clickPlacesTheCursor();
     void chiudiClosesSilently_data();
     void chiudiClosesSilently();
     void taxCodeButtonRouting_data();
@@ -261,6 +265,92 @@ void TstValidatorDialogs::verdicts()
     QCOMPARE(d->isVisible(), staysOpen);
     if (staysOpen)
         QCOMPARE(QApplication::focusWidget(), f);
+}
+
+// A value too short: the user clicks inside it, then "Controlla". After the warning the field has
+// the focus with the cursor at the end of the text and nothing selected, so the missing character
+// typed next is added to the value.
+void TstValidatorDialogs::focusBackAfterWarning_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("VAT number") << "frmPartitaIva" << "0123456120"
+                                << "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."
+                                << "5";
+    QTest::newRow("tax code") << "frmCodFisc" << "RSSMRA85T10A562"
+                              << "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."
+                              << "S";
+    QTest::newRow("IBAN") << "frmIban" << "IT60X054281110100000012345"
+                          << QString::fromUtf8("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici.")
+                          << "6";
+    QTest::newRow("card number") << "frmCarta" << ""
+                                 << "Attenzione: immettere il numero di carta di credito prima di premere il pulsante "
+                                    "di controllo."
+                                 << "4";
+}
+
+void TstValidatorDialogs::focusBackAfterWarning()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, value);
+    QFETCH(QString, warning);
+    QFETCH(QString, typed);
+    TestSupport::Fixture fx;
+    auto d = makeDialog(which);
+    QLineEdit *f = fieldOf(d.get(), which);
+    f->setText(value);
+    showActive(d.get());
+    if (!value.isEmpty()) {
+        TestSupport::clickInText(f, 3);
+        QCOMPARE(f->cursorPosition(), 3);
+    }
+    TestSupport::click(child<QPushButton>(d.get(), "btnControlla"));
+    QCOMPARE(fx.rec->messages.size(), 1);
+    QCOMPARE(fx.rec->lastMessage().text, warning);
+    QVERIFY(d->isVisible());
+    QCOMPARE(QApplication::focusWidget(), f);
+    QVERIFY(!f->hasSelectedText());
+    QCOMPARE(f->cursorPosition(), int(value.size()));
+    QTest::keyClicks(f, typed);
+    QCOMPARE(f->text(), value + typed);
+}
+
+// The focus on "Controlla" (Return in the field), a click at a point inside the value puts the
+// cursor there: the next key goes in at that point.
+void TstValidatorDialogs::clickPlacesTheCursor_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("VAT number") << "frmPartitaIva" << "0123456120" << "9" << "01239456120";
+    QTest::newRow("card number") << "frmCarta" << "378282246310005" << "4" << "3782482246310005";
+    QTest::newRow("tax code") << "frmCodFisc" << "RSSMRA85T10A562" << "X" << "RSSMXRA85T10A562";
+    QTest::newRow("IBAN") << "frmIban" << "IT60X054281110100000012345" << "7" << "IT607X054281110100000012345";
+}
+
+void TstValidatorDialogs::clickPlacesTheCursor()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, value);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    TestSupport::Fixture fx;
+    auto d = makeDialog(which);
+    QLineEdit *f = fieldOf(d.get(), which);
+    f->setText(value);
+    showActive(d.get());
+    QTest::keyClick(f, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), child<QPushButton>(d.get(), "btnControlla"));
+    TestSupport::clickInText(f, 4);
+    QCOMPARE(QApplication::focusWidget(), f);
+    QVERIFY(!f->hasSelectedText());
+    QCOMPARE(f->cursorPosition(), 4);
+    QTest::keyClicks(f, typed);
+    QCOMPARE(f->text(), shown);
+    QVERIFY(fx.rec->messages.isEmpty());
 }
 
 void TstValidatorDialogs::chiudiClosesSilently_data()

@@ -37,6 +37,7 @@ void postFromThread(const std::shared_ptr<NewestFrame<int>> &box, int from, int 
 class TestCamera : public QObject {
     Q_OBJECT
 private slots:
+    void mediaBackendChosenAtStart();
     void newestFrameWins();
     void eachTakenFrameIsDelivered();
     void closedBoxDropsFrames();
@@ -50,6 +51,14 @@ private slots:
 
     void systemCameraWithoutDevice();
 };
+
+// The test, like the program, looks at the system's cameras (below) with the media backend that
+// the platform layer chose as the application object was made: Qt's default one would load
+// GStreamer where its plugins are installed, and keep its memory to the end.
+void TestCamera::mediaBackendChosenAtStart()
+{
+    QVERIFY(!qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"));
+}
 
 void TestCamera::newestFrameWins()
 {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
@@ -17,6 +18,27 @@ void click(QWidget *w)
     if (!w)
         return;
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+void clickInText(QLineEdit *e, int position)
+{
+    if (!e)
+        return;
+    // The span of the field's middle line over which a click puts the cursor at `position`;
+    // its middle is the boundary between the two characters.
+    const int y = e->rect().center().y();
+    int from = -1, to = -1;
+    for (int x = 0; x < e->width(); ++x)
+        if (e->cursorPositionAt(QPoint(x, y)) == position) {
+            if (from < 0)
+                from = x;
+            to = x;
+        }
+    if (from < 0) {
+        qWarning("no point of the field puts the cursor at %d", position);
+        return;
+    }
+    QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, QPoint((from + to) / 2, y));
 }
 
 void doubleClick(QWidget *w, const QPoint &pos)

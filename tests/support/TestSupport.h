@@ -14,6 +14,7 @@
 #include <memory>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace TestSupport {
@@ -48,6 +49,9 @@ const Row *rowOfType(const QList<Row> &rows, const QString &type)
 
 // Clicks a widget in its middle with the left button (a real mouse press and release).
 void click(QWidget *w);
+// Clicks the edit `e` inside its text, at the point between the characters where the cursor
+// lands at `position` (a real mouse press and release there).
+void clickInText(QLineEdit *e, int position);
 void doubleClick(QWidget *w, const QPoint &pos);
 // Moves the pointer over the middle of `w` (a mouse move sent to it, no button held).
 void hover(QWidget *w);
