@@ -28,6 +28,7 @@ CardLayout::CardLayout(const QString &typeName, std::initializer_list<FieldDef> 
         cf.offset = offset;
         cf.slotSize = f.kind == SlotKind::Chars ? f.capacity : f.capacity + 1;
         cf.shown = i < tableFields ? texts : attachmentTexts;
+        cf.onWindow = f.onWindow == OnWindow::Shown;
         offset += cf.slotSize;
         m_fields.append(cf);
     }

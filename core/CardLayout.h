@@ -30,10 +30,15 @@ enum class SlotKind { Text, Flag, Chars };
 // What a window shows of a field read from a card: its text trimmed, or as stored.
 enum class Shown { Trimmed, AsStored };
 
+// Whether the record window shows a field: by its component (the rule, which the window checks
+// when it is made), or not at all (a slot that the card keeps and no component shows).
+enum class OnWindow { Shown, NotShown };
+
 struct FieldDef {
     const char *component;  // the window component that shows it: "txtCliente", "chkRicontatta"
     SlotKind kind;
     int capacity;
+    OnWindow onWindow = OnWindow::Shown;
 };
 
 struct CardField {
@@ -44,6 +49,7 @@ struct CardField {
     int offset;    // byte offset of the slot within the card
     int slotSize;  // capacity + 1 for Text and Flag, capacity for Chars
     Shown shown = Shown::Trimmed;
+    bool onWindow = true;  // the record window has its component (OnWindow)
 };
 
 class CardLayout {

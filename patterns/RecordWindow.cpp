@@ -45,6 +45,8 @@ void RecordWindow::buildLayout(const RecordLayout &layout, QWidget *page)
 {
     m_layoutHints = RecordBuilder(page ? page : this).build(layout);
     m_layoutChains = layout.enterChains();
+    for (const RecordLayout::Field &f : layout.fields)
+        m_layoutFields.append(QString::fromLatin1(f.component));
 }
 
 void RecordWindow::setupRecord(const RecordConfig &config)
@@ -96,6 +98,16 @@ void RecordWindow::resolveNames() const
     names += m_cfg.duplicateClears;
     for (const QString &name : std::as_const(names))
         Names::child<QWidget>(this, name);
+    // Every field of the card has its component in the window, unless the card layout says that
+    // no window shows it; and every field of the window's table has its field in the card. A
+    // field without its component would never load, and every save would blank its slot.
+    const CardLayout &card = *m_cfg.layout;
+    for (const CardField &f : card.fields())
+        if (f.onWindow)
+            Names::child<QWidget>(this, f.component);
+    for (const QString &c : m_layoutFields)
+        if (card.indexOf(c) < 0)
+            Names::missing(objectName() + QStringLiteral(": ") + card.typeName(), c);
 }
 
 void RecordWindow::installRules()

@@ -244,4 +244,5 @@ private:
     RecordConfig m_cfg;
     QList<RecordHint> m_layoutHints;
     QList<QStringList> m_layoutChains;
+    QStringList m_layoutFields;  // the field components that buildLayout() made
 };

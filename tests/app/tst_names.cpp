@@ -39,6 +39,27 @@ const CardLayout &provaCard()
     return l;
 }
 
+// Copies of the card above, each spoilt in one way.
+const CardLayout &misspeltCard()
+{
+    static const CardLayout l(QStringLiteral("TProvaNomi"),
+                              {{"txtNome", SlotKind::Text, 10}, {"txtCita", SlotKind::Text, 10}});
+    return l;
+}
+const CardLayout &shortCard()
+{
+    static const CardLayout l(QStringLiteral("TProvaNomi"), {{"txtNome", SlotKind::Text, 10}});
+    return l;
+}
+// A field that no window shows, marked so in the layout: nothing wrong.
+const CardLayout &longerCard()
+{
+    static const CardLayout l(QStringLiteral("TProvaNomi"), {{"txtNome", SlotKind::Text, 10},
+                                                            {"txtCitta", SlotKind::Text, 10},
+                                                            {"txtRiserva", SlotKind::Text, 10, OnWindow::NotShown}});
+    return l;
+}
+
 // A record window of two fields whose configuration is spoilt by `spoil` before it is installed.
 class TfrmNomi : public RecordWindow {
 public:
@@ -172,6 +193,14 @@ void TestNames::wrongRecordName_data()
     QTest::newRow("command named by the archive")
         << Spoil([](RecordConfig &c) { c.commands.save = "btnSalva"; }) << "btnSalva";
     QTest::newRow("card layout") << Spoil([](RecordConfig &c) { c.layout = nullptr; }) << "the card layout";
+    // The card layout against the window: a card field without its component (it would never
+    // load, and every save would blank it), and a field of the window without its card field.
+    QTest::newRow("card field without its component")
+        << Spoil([](RecordConfig &c) { c.layout = &misspeltCard(); }) << "txtCita";
+    QTest::newRow("window field without its card field")
+        << Spoil([](RecordConfig &c) { c.layout = &shortCard(); }) << "txtCitta";
+    QTest::newRow("card field marked as not shown")
+        << Spoil([](RecordConfig &c) { c.layout = &longerCard(); }) << QString();
 }
 
 void TestNames::wrongRecordName()
@@ -184,7 +213,9 @@ void TestNames::wrongRecordName()
         TfrmNomi w(spoil);
         QVERIFY2(name.isEmpty(), "the wrong name went unreported");
     } catch (const Missing &m) {
-        QCOMPARE(m.where, QStringLiteral("frmNomi"));
+        // A field of the window that the card lacks is reported with the card type.
+        QCOMPARE(m.where, name == QLatin1String("txtCitta") ? QStringLiteral("frmNomi: TProvaNomi")
+                                                            : QStringLiteral("frmNomi"));
         QCOMPARE(m.name, name);
     }
 }
