@@ -95,6 +95,8 @@ private slots:
     void wrongNameReported();
     void wrongRecordName_data();
     void wrongRecordName();
+    void cardFieldsResolvedAtStart();
+    void wrongCardFieldOfAFilter();
 
 private:
     std::unique_ptr<TestSupport::Fixture> fx;
@@ -218,6 +220,33 @@ void TestNames::wrongRecordName()
                                                             : QStringLiteral("frmNomi"));
         QCOMPARE(m.name, name);
     }
+}
+
+void TestNames::cardFieldsResolvedAtStart()
+{
+    // Every field that a filter, a sort key or a view reads on every card was looked up by the
+    // start-up, before any archive was searched.
+    const QList<const FieldRef *> refs = FieldRef::all();
+    QVERIFY(refs.size() >= 30);
+    for (const FieldRef *f : refs)
+        QVERIFY2(f->resolved(), f->name());
+}
+
+void TestNames::wrongCardFieldOfAFilter()
+{
+    // A filter's field misspelt: the look-up of every such field, as the start-up makes it,
+    // reports the card type and the name.
+    Reporting reporting;
+    const FieldRef misspelt(&provaCard, "Cita");
+    try {
+        FieldRef::resolveAll();
+        QFAIL("the wrong name went unreported");
+    } catch (const Missing &m) {
+        QCOMPARE(m.where, QStringLiteral("TProvaNomi"));
+        QCOMPARE(m.name, QStringLiteral("Cita"));
+    }
+    const FieldRef right(&provaCard, "Citta");
+    QCOMPARE(right.index(), 1);
 }
 
 QTEST_MAIN(TestNames)
