@@ -67,7 +67,7 @@ void RecordWindow::resolveNames() const
 {
     if (!m_cfg.layout)
         Names::missing(objectName(), QStringLiteral("the card layout"));
-    QStringList names = {m_cfg.firstField};
+    QStringList names = {m_cfg.firstField, QStringLiteral("lblPosizione"), QStringLiteral("panInfo")};
     if (!m_cfg.duplicateFocus.isEmpty())
         names.append(m_cfg.duplicateFocus);
     // A command left at its usual name may be missing (the window has no such command); a name
@@ -117,7 +117,7 @@ void RecordWindow::installRules()
     // Typing limits: every edit and combo edit of the card up to its slot, unless told otherwise.
     // An amount field's typing also stops where its settled text would no longer fit its slot.
     for (const CardField &f : l.fields())
-        if (QWidget *w = component(f.component)) {
+        if (QWidget *w = fieldComponent(f.component)) {
             CardBinding::limitTyping(w, CardBinding::slotLimit(f));
             AmountField::fitSlot(qobject_cast<QLineEdit *>(w), CardBinding::slotLimit(f));
         }
@@ -148,7 +148,7 @@ void RecordWindow::installRules()
 
     if (m_cfg.highlight || m_cfg.boxed)
         for (const CardField &f : l.fields()) {
-            QWidget *w = component(f.component);
+            QWidget *w = fieldComponent(f.component);
             if (!w || !isEditField(w) || DigitalCopy::isPathField(w))
                 continue;
             if (!m_cfg.boxed)
@@ -177,9 +177,7 @@ void RecordWindow::connectCommands()
 
 void RecordWindow::installHints()
 {
-    auto *strip = findChild<QLabel *>(QStringLiteral("panInfo"));
-    if (!strip)
-        return;
+    auto *strip = Names::child<QLabel>(this, QStringLiteral("panInfo"));
     strip->setText(m_cfg.initialHint);
     QList<QPair<QWidget *, QString>> hints;
     for (const RecordConfig::Hint &h : m_layoutHints + m_cfg.hints) {
@@ -188,9 +186,11 @@ void RecordWindow::installHints()
     Hints::install(this, strip, hints);
 }
 
-QWidget *RecordWindow::component(const QString &name) const { return findChild<QWidget *>(name); }
+QWidget *RecordWindow::component(const QString &name) const { return Names::child<QWidget>(this, name); }
 
-QLabel *RecordWindow::positionLabel() const { return findChild<QLabel *>(QStringLiteral("lblPosizione")); }
+QWidget *RecordWindow::fieldComponent(const QString &name) const { return findChild<QWidget *>(name); }
+
+QLabel *RecordWindow::positionLabel() const { return Names::child<QLabel>(this, QStringLiteral("lblPosizione")); }
 
 int RecordWindow::position() const
 {
@@ -255,7 +255,7 @@ void RecordWindow::newCard()
     const CardLayout &l = *m_cfg.layout;
     QList<QComboBox *> combos;
     for (const CardField &f : l.fields()) {
-        QWidget *w = component(f.component);
+        QWidget *w = fieldComponent(f.component);
         blankField(w, f.component);
         if (auto *c = qobject_cast<QComboBox *>(w))
             combos.append(c);
@@ -383,7 +383,7 @@ void RecordWindow::cmdDuplicaClick()
         return;
     }
     for (const QString &name : RecordParts::attachmentLabels())
-        blankField(component(name), name);
+        blankField(fieldComponent(name), name);
     for (const QString &name : m_cfg.duplicateClears)
         blankField(component(name), name);
     setPosition(0);
@@ -407,7 +407,7 @@ void RecordWindow::cmdFileClick()
 {
     QStringList values;
     for (const QString &name : RecordParts::attachmentLabels())
-        values.append(Text::trimCodes(FieldRules::textOf(component(name))));
+        values.append(Text::trimCodes(FieldRules::textOf(fieldComponent(name))));
     Attachments::edit(this, m_cfg.tag, values);
 }
 

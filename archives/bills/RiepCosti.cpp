@@ -8,6 +8,7 @@
 #include "core/CardListModel.h"
 #include "core/DateText.h"
 #include "core/Formats.h"
+#include "core/Names.h"
 #include "core/TextRules.h"
 #include "dialogs/Help.h"
 #include "patterns/ListBox.h"
@@ -29,6 +30,10 @@
 #include <QVBoxLayout>
 
 VELMORA_WINDOW(TfrmRiepCosti, frmRiepCosti)
+
+// The wait notice of the summary's menu, hidden when the summary closes.
+const bool kTies = Names::tie(QStringLiteral("frmRiepCosti"), QStringLiteral("frmMenuRiepCosti"),
+                              QStringLiteral("lblAttendere"));
 
 namespace {
 
@@ -179,8 +184,7 @@ void TfrmRiepCosti::FormClose()
 {
     m_model->clear();
     if (QWidget *criteria = WindowRegistry::find(QStringLiteral("frmMenuRiepCosti")))
-        if (auto *wait = criteria->findChild<QLabel *>(QStringLiteral("lblAttendere")))
-            wait->hide();
+        Names::child<QLabel>(criteria, QStringLiteral("lblAttendere"))->hide();
 }
 
 void TfrmRiepCosti::btnTrovaClick() { m_find.next(this, lstRecords, *m_model, txtTrova->text()); }

@@ -6,6 +6,7 @@
 #include "archives/books/TrovaDisponibili.h"
 #include "archives/books/TrovaLibri.h"
 #include "core/Languages.h"
+#include "core/Names.h"
 #include "dialogs/Targets.h"
 #include "dialogs/WebSearch.h"
 #include "patterns/StandardCommands.h"
@@ -23,6 +24,9 @@ const bool kTargets = Targets::add({
     Targets::Date{"libri_scadenza", "frmLibri", "txtScadenza"},
     Targets::Attach{"libri", "frmLibri"},
 });
+// The Dewey table's caller tag, which the Dewey command writes.
+const bool kTies =
+    Names::tie(QStringLiteral("frmLibri"), QStringLiteral("frmCodici_Dewey"), QStringLiteral("lblMemory"));
 
 namespace {
 
@@ -240,8 +244,7 @@ void TfrmLibri::btnDeweyClick()
     std::unique_ptr<QWidget> dewey(WindowRegistry::createFresh(QStringLiteral("TfrmCodici_Dewey"), this));
     if (!dewey)
         return;
-    if (auto *memory = dewey->findChild<QLabel *>(QStringLiteral("lblMemory")))
-        memory->setText(QStringLiteral("libri"));
+    Names::child<QLabel>(dewey.get(), QStringLiteral("lblMemory"))->setText(QStringLiteral("libri"));
     Platform::runModal(dewey.get());
     dewey.reset();
     focusField(component(QStringLiteral("txtDewey")));

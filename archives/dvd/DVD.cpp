@@ -6,6 +6,7 @@
 #include "archives/dvd/TrovaDVD.h"
 #include "archives/dvd/TrovaDisponibiliDVD.h"
 #include "core/Languages.h"
+#include "core/Names.h"
 #include "dialogs/Targets.h"
 #include "dialogs/WebSearch.h"
 #include "patterns/StandardCommands.h"
@@ -191,8 +192,7 @@ TfrmDVD::TfrmDVD(QWidget *parent) : RecordWindow(parent)
 void TfrmDVD::FormCreate()
 {
     buildLayout(dvdLayout());
-    if (auto *convalida = findChild<QLabel *>(QStringLiteral("txtConvalida")))
-        convalida->setText(QStringLiteral("No"));
+    Names::child<QLabel>(this, QStringLiteral("txtConvalida"))->setText(QStringLiteral("No"));
     onClick("cmdTrova", &TfrmDVD::cmdTrovaClick);
     onClick("cmdDisponibili", &TfrmDVD::cmdDisponibiliClick);
     onClick("cmdStampa", &TfrmDVD::cmdStampaClick);

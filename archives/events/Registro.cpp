@@ -6,6 +6,7 @@
 #include "archives/events/StampaRegistro.h"
 #include "archives/events/TrovaRegistro.h"
 #include "core/Amount.h"
+#include "core/Names.h"
 #include "core/TextRules.h"
 #include "dialogs/CheckButtons.h"
 #include "dialogs/ContactPicker.h"
@@ -215,11 +216,11 @@ void TfrmRegistro::FormCreate()
 {
     buildLayout(registroLayout());
     // Before the pattern sets the typing limits, which keep the amount fields' own rule.
-    for (const char *name : kAmounts)
-        if (auto *e = findChild<QLineEdit *>(QString::fromLatin1(name))) {
-            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            AmountField::install(e);
-        }
+    for (const char *name : kAmounts) {
+        auto *e = Names::child<QLineEdit>(this, QString::fromLatin1(name));
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        AmountField::install(e);
+    }
     onClick("cmdTrova", &TfrmRegistro::cmdTrovaClick);
     onClick("cmdStampa", &TfrmRegistro::cmdStampaClick);
     onClick("cmdEsporta", &TfrmRegistro::cmdEsportaClick);

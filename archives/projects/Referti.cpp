@@ -6,6 +6,7 @@
 #include "archives/projects/ProgettoCard.h"
 #include "archives/projects/TrovaProgetti.h"
 #include "core/Amount.h"
+#include "core/Names.h"
 #include "core/TextRules.h"
 #include "dialogs/ContactPicker.h"
 #include "dialogs/CreaRTF.h"
@@ -219,13 +220,13 @@ TfrmReferti::TfrmReferti(QWidget *parent) : RecordWindow(parent)
 void TfrmReferti::FormCreate()
 {
     buildLayout(refertiLayout());
-    RecordParts::makeHidden(findChild<QWidget *>(QStringLiteral("panContainer")), QStringLiteral("lblFile"));
+    RecordParts::makeHidden(component(QStringLiteral("panContainer")), QStringLiteral("lblFile"));
     buildPages();
 
     // The amount rules before the pattern's typing limits, which keep asking them.
-    AmountField::install(findChild<QLineEdit *>(QStringLiteral("txtCostoPrev")), AmountField::Enter::Swallowed);
-    AmountField::install(findChild<QLineEdit *>(QStringLiteral("txtTotCosti")), AmountField::Enter::Swallowed);
-    new CountField(findChild<QLineEdit *>(QStringLiteral("txtTotMembri")));
+    AmountField::install(Names::child<QLineEdit>(this, QStringLiteral("txtCostoPrev")), AmountField::Enter::Swallowed);
+    AmountField::install(Names::child<QLineEdit>(this, QStringLiteral("txtTotCosti")), AmountField::Enter::Swallowed);
+    new CountField(Names::child<QLineEdit>(this, QStringLiteral("txtTotMembri")));
 
     onClick("cmdTrova", &TfrmReferti::cmdTrovaClick);
     onClick("cmdScaduti", &TfrmReferti::cmdScadutiClick);
@@ -240,7 +241,7 @@ void TfrmReferti::FormCreate()
 // of tabs at the left chooses the one shown.
 void TfrmReferti::buildPages()
 {
-    auto *container = findChild<QWidget *>(QStringLiteral("panContainer"));
+    QWidget *container = component(QStringLiteral("panContainer"));
     m_stack = container->findChild<QStackedWidget *>();
     Q_ASSERT(m_stack && m_stack->count() == 5);
     auto *tabs = new QFrame(container);
@@ -256,7 +257,7 @@ void TfrmReferti::buildPages()
     for (int i = 0; i < 5; ++i) {
         const PageDef &d = kPages[i];
         Page p;
-        p.first = findChild<QWidget *>(QString::fromLatin1(d.first));
+        p.first = component(QString::fromLatin1(d.first));
         p.panel = m_stack->widget(i);
         Q_ASSERT(p.panel->isAncestorOf(p.first));
         p.panel->setObjectName(QStringLiteral("pan") + QLatin1String(d.name));

@@ -80,6 +80,8 @@ public:
         spoil(c);
         setupRecord(c);
     }
+    // A look-up by a literal name, as an archive's handler makes it.
+    QWidget *named(const QString &name) const { return component(name); }
 };
 
 }  // namespace
@@ -95,6 +97,7 @@ private slots:
     void wrongNameReported();
     void wrongRecordName_data();
     void wrongRecordName();
+    void wrongLiteralName();
     void cardFieldsResolvedAtStart();
     void wrongCardFieldOfAFilter();
 
@@ -219,6 +222,21 @@ void TestNames::wrongRecordName()
         QCOMPARE(m.where, name == QLatin1String("txtCitta") ? QStringLiteral("frmNomi: TProvaNomi")
                                                             : QStringLiteral("frmNomi"));
         QCOMPARE(m.name, name);
+    }
+}
+
+void TestNames::wrongLiteralName()
+{
+    // A component that a handler names by a literal, misspelt: reported with the window.
+    Reporting reporting;
+    TfrmNomi w([](RecordConfig &) {});
+    QCOMPARE(w.named(QStringLiteral("txtCitta"))->objectName(), QStringLiteral("txtCitta"));
+    try {
+        w.named(QStringLiteral("txtCita"));
+        QFAIL("the wrong name went unreported");
+    } catch (const Missing &m) {
+        QCOMPARE(m.where, QStringLiteral("frmNomi"));
+        QCOMPARE(m.name, QStringLiteral("txtCita"));
     }
 }
 
