@@ -38,8 +38,6 @@ VELMORA_WINDOW(TfrmBolletta, frmBolletta)
 
 // What the shared dialogs fill in this window, or read from it, by their callers' tags.
 const bool kTargets = Targets::add({
-    Targets::Date{"datasca", "frmBolletta", "txtDataSca"},
-    Targets::Date{"datapag", "frmBolletta", "txtDataPag"},
     Targets::Attach{"bolletta", "frmBolletta"},
 });
 
@@ -70,6 +68,9 @@ const QList<RecordLayout::Field> kFields = {
     {"txtDataPag", "Data pagamento:", 3, 0, 2, Kind::Date, nullptr, "datapag"},
     {"txtTimbro", "Estremi timbro:", 3, 1, 1, Kind::Edit},
 };
+
+// The date picker's rows: one per date field of the table, tagged as the field is.
+const bool kDateTargets = Targets::add(RecordLayout::dateTargets("frmBolletta", kFields));
 
 // --- the toolbar and the clear icons ---------------------------------------------------------------
 

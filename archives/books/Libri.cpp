@@ -21,7 +21,6 @@ VELMORA_WINDOW(TfrmLibri, frmLibri)
 
 // What the shared dialogs fill in this window, or read from it, by their callers' tags.
 const bool kTargets = Targets::add({
-    Targets::Date{"libri_scadenza", "frmLibri", "txtScadenza"},
     Targets::Attach{"libri", "frmLibri"},
 });
 // The Dewey table's caller tag, which the Dewey command writes.
@@ -66,6 +65,9 @@ const QList<RecordLayout::Field> kFields = {
     // "No" on every card typed or duplicated here; never shown.
     {"txtConvalida", "", 0, 0, 0, Kind::Hidden},
 };
+
+// The date picker's rows: one per date field of the table, tagged as the field is.
+const bool kDateTargets = Targets::add(RecordLayout::dateTargets("frmLibri", kFields));
 
 // --- the commands --------------------------------------------------------------------------
 

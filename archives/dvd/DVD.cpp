@@ -21,7 +21,6 @@ VELMORA_WINDOW(TfrmDVD, frmDVD)
 
 // What the shared dialogs fill in this window, or read from it, by their callers' tags.
 const bool kTargets = Targets::add({
-    Targets::Date{"dvd_scadenza", "frmDVD", "txtScadenza"},
     Targets::Attach{"dvd", "frmDVD"},
 });
 
@@ -63,6 +62,9 @@ const QList<RecordLayout::Field> kFields = {
     {"txtScadenza", "Scadenza:", 3, 1, 0, Kind::Date, nullptr, "dvd_scadenza"},
     {"chkAnnullata", "Annullata", 3, 1, 1, Kind::Check},
 };
+
+// The date picker's rows: one per date field of the table, tagged as the field is.
+const bool kDateTargets = Targets::add(RecordLayout::dateTargets("frmDVD", kFields));
 
 const QStringList &genres()
 {

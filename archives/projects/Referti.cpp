@@ -34,8 +34,6 @@ VELMORA_WINDOW(TfrmReferti, frmReferti)
 
 // What the shared dialogs fill in this window, or read from it, by their callers' tags.
 const bool kTargets = Targets::add({
-    Targets::Date{"referti_datainizio", "frmReferti", "txtDataInizio"},
-    Targets::Date{"referti_datascade", "frmReferti", "txtDataScade"},
     Targets::Attach{"referti", "frmReferti"},
     Targets::Sheet{"referti", "frmReferti", "Scheda_Progetto.rtf", "SCHEDA RIEPILOGATIVA PROGETTO",
                    "Questa procedura esporterà la scheda del progetto corrente in un documento in formato RTF."
@@ -106,6 +104,9 @@ const QList<RecordLayout::Field> kFields = {
     {"txtEffettuare", "Pagamenti da effettuare:", 5, 2, 1, Kind::Memo},
     {"txtTotCosti", "TOTALE IMPORTI VERSATI ALLA DATA ATTUALE:", 5, 3, 1, Kind::Edit},
 };
+
+// The date picker's rows: one per date field of the table, tagged as the field is.
+const bool kDateTargets = Targets::add(RecordLayout::dateTargets("frmReferti", kFields));
 
 // The pages: tab name, caption of the tab, glyph, and the field that a click on the tab focuses.
 struct PageDef {

@@ -43,6 +43,7 @@ class TestDialogTargets : public QObject {
 private slots:
     void initTestCase();
     void everyDialogHasRows();
+    void datesFromTheFieldTable();
     void dates_data();
     void dates();
     void attachments_data();
@@ -75,6 +76,27 @@ void TestDialogTargets::everyDialogHasRows()
     for (const Targets::Date &d : Targets::dates())
         tags.insert(QString::fromLatin1(d.tag));
     QCOMPARE(tags.size(), 12);
+}
+
+// A date field's picker tag is written once, in its field row: the picker's row follows from
+// it, one for each date field that has a tag, and none for any other field.
+void TestDialogTargets::datesFromTheFieldTable()
+{
+    using Kind = RecordLayout::Kind;
+    const QList<RecordLayout::Field> fields = {
+        {"txtNome", "Nome:", 0, 0, 1, Kind::Edit},
+        {"txtInizio", "Inizio:", 0, 1, 0, Kind::Date, "btnInizio", "prova_inizio"},
+        {"txtOggi", "Oggi:", 0, 1, 0, Kind::Date},
+        {"txtFine", "Fine:", 0, 2, 0, Kind::Date, nullptr, "prova_fine"},
+    };
+    const QList<Targets::Row> rows = RecordLayout::dateTargets("frmProva", fields);
+    QCOMPARE(rows.size(), 2);
+    const QStringList expected[] = {{"prova_inizio", "frmProva", "txtInizio"}, {"prova_fine", "frmProva", "txtFine"}};
+    for (int i = 0; i < 2; ++i) {
+        const auto *d = std::get_if<Targets::Date>(&rows.at(i));
+        QVERIFY(d);
+        QCOMPARE((QStringList{d->tag, d->window, d->field}), expected[i]);
+    }
 }
 
 void TestDialogTargets::dates_data() { addRows(Targets::dates()); }
