@@ -31,17 +31,20 @@
 
 VELMORA_WINDOW(TfrmRiepCosti, frmRiepCosti)
 
-// The wait notice of the summary's menu, hidden when the summary closes.
-const bool kTies = Names::tie(QStringLiteral("frmRiepCosti"), QStringLiteral("frmMenuRiepCosti"),
-                              QStringLiteral("lblAttendere"));
+// The summary menu's criteria, read when the summary fills, and its wait notice, hidden when
+// the summary closes.
+const bool kTies = [] {
+    for (const char *name : {"txtEsecutore", "txtCCP", "lblDataInizio", "lblDataFine", "lblAttendere"})
+        Names::tie(QStringLiteral("frmRiepCosti"), QStringLiteral("frmMenuRiepCosti"), QString::fromLatin1(name));
+    return true;
+}();
 
 namespace {
 
 QString criterion(const char *component)
 {
     QWidget *criteria = WindowRegistry::find(QStringLiteral("frmMenuRiepCosti"));
-    QWidget *c = criteria ? criteria->findChild<QWidget *>(QLatin1String(component)) : nullptr;
-    return c ? FieldRules::textOf(c) : QString();
+    return criteria ? FieldRules::textOf(Names::child<QWidget>(criteria, QLatin1String(component))) : QString();
 }
 
 QLabel *line(QWidget *parent, const QString &t, bool bold = false)
