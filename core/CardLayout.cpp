@@ -3,6 +3,9 @@
 #include "core/Names.h"
 #include "core/TextRules.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 #include <cstring>
 
 CardLayout::CardLayout(const QString &typeName, std::initializer_list<FieldDef> fields,
@@ -28,6 +31,7 @@ CardLayout::CardLayout(const QString &typeName, std::initializer_list<FieldDef> 
         cf.offset = offset;
         cf.slotSize = f.kind == SlotKind::Chars ? f.capacity : f.capacity + 1;
         cf.shown = i < tableFields ? texts : attachmentTexts;
+        cf.onWindow = f.onWindow == OnWindow::Shown;
         offset += cf.slotSize;
         m_fields.append(cf);
     }
@@ -51,6 +55,56 @@ int CardLayout::at(const QString &n) const
     if (i < 0)
         Names::missing(m_type, n);
     return i;
+}
+
+// --- FieldRef --------------------------------------------------------------------------------
+
+namespace {
+// Every FieldRef that exists. Made on first use, since FieldRefs are made while the program
+// loads, in whatever order its files are initialised.
+struct FieldRefs {
+    QMutex mutex;
+    QList<const FieldRef *> list;
+};
+FieldRefs &fieldRefs()
+{
+    static FieldRefs refs;
+    return refs;
+}
+}  // namespace
+
+FieldRef::FieldRef(Layout layout, const char *name) : m_layout(layout), m_name(name)
+{
+    FieldRefs &r = fieldRefs();
+    QMutexLocker lock(&r.mutex);
+    r.list.append(this);
+}
+
+FieldRef::~FieldRef()
+{
+    FieldRefs &r = fieldRefs();
+    QMutexLocker lock(&r.mutex);
+    r.list.removeOne(this);
+}
+
+int FieldRef::resolve() const
+{
+    const int i = m_layout().at(QString::fromLatin1(m_name));
+    m_index.store(i, std::memory_order_relaxed);
+    return i;
+}
+
+void FieldRef::resolveAll()
+{
+    for (const FieldRef *f : all())
+        f->resolve();
+}
+
+QList<const FieldRef *> FieldRef::all()
+{
+    FieldRefs &r = fieldRefs();
+    QMutexLocker lock(&r.mutex);
+    return r.list;
 }
 
 // --- CardView ------------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <atomic>
 #include <initializer_list>
 #include <cstring>
 #include <optional>
@@ -30,10 +31,15 @@ enum class SlotKind { Text, Flag, Chars };
 // What a window shows of a field read from a card: its text trimmed, or as stored.
 enum class Shown { Trimmed, AsStored };
 
+// Whether the record window shows a field: by its component (the rule, which the window checks
+// when it is made), or not at all (a slot that the card keeps and no component shows).
+enum class OnWindow { Shown, NotShown };
+
 struct FieldDef {
     const char *component;  // the window component that shows it: "txtCliente", "chkRicontatta"
     SlotKind kind;
     int capacity;
+    OnWindow onWindow = OnWindow::Shown;
 };
 
 struct CardField {
@@ -44,6 +50,7 @@ struct CardField {
     int offset;    // byte offset of the slot within the card
     int slotSize;  // capacity + 1 for Text and Flag, capacity for Chars
     Shown shown = Shown::Trimmed;
+    bool onWindow = true;  // the record window has its component (OnWindow)
 };
 
 class CardLayout {
@@ -75,6 +82,47 @@ private:
     // Names and components to their field, for the look-ups that filters make on every card.
     QHash<QString, int> m_index;
     int m_size = 0;
+};
+
+// A field of a card type named once by code that reads it on every card (filters, sort keys,
+// views): held at namespace scope, so that it is made while the program loads, and resolved by
+// FieldRef::resolveAll() when the program starts. A wrong name then stops the program at start,
+// in every build, naming the card type and the name (core/Names.h), and not at the first
+// search of an archive that holds a card. Used before resolveAll has run (a test that makes no
+// start-up), it resolves itself on its first use.
+//
+//     const FieldRef kAnnullata(&Libro::layout, "Annullata");
+//     ... card.flag(kAnnullata) ...
+class FieldRef {
+public:
+    using Layout = const CardLayout &(*)();
+    FieldRef(Layout layout, const char *name);
+    ~FieldRef();
+    FieldRef(const FieldRef &) = delete;
+    FieldRef &operator=(const FieldRef &) = delete;
+
+    // The field's index in its layout.
+    int index() const
+    {
+        const int i = m_index.load(std::memory_order_relaxed);
+        return i >= 0 ? i : resolve();
+    }
+    operator int() const { return index(); }
+    bool resolved() const { return m_index.load(std::memory_order_relaxed) >= 0; }
+    const char *name() const { return m_name; }
+
+    // Resolves every FieldRef that exists: run by the start-up, before any window is made.
+    static void resolveAll();
+    // Every FieldRef that exists, in the order they were made.
+    static QList<const FieldRef *> all();
+
+private:
+    int resolve() const;
+
+    Layout m_layout;
+    const char *m_name;
+    // Resolving gives the same index whichever thread does it first.
+    mutable std::atomic<int> m_index{-1};
 };
 
 // Read-only access to the bytes of one card (inside a Card or a scan buffer).

@@ -112,7 +112,7 @@ void TfrmAllegaCartella::buildWindow()
         file->setObjectName(name2("txtFile", n));
         file->setReadOnly(true);
         file->setFont(Look::verdana(10, true));
-        Look::textColour(file, Qt::gray);
+        Look::textColour(file, Look::pathGrey());
         file->setMinimumWidth(460);
 
         clear[i] = new ClickImage(shp[i], name2("imgCancella", n), QString(), clearPicture);

@@ -1,5 +1,6 @@
 #include "dialogs/ContactPicker.h"
 
+#include "core/Names.h"
 #include "platform/Platform.h"
 #include "platform/WindowRegistry.h"
 
@@ -10,13 +11,18 @@
 
 namespace ContactPicker {
 
+namespace {
+// The contacts search window's caller tag.
+const bool kTies =
+    Names::tie(QStringLiteral("ContactPicker"), QStringLiteral("frmTrovaClienti"), QStringLiteral("lblMemory"));
+}  // namespace
+
 bool pick(QWidget *owner, const QString &tag)
 {
     std::unique_ptr<QWidget> picker(WindowRegistry::createFresh(QStringLiteral("TfrmTrovaClienti"), owner));
     if (!picker)
         return false;
-    if (auto *memory = picker->findChild<QLabel *>(QStringLiteral("lblMemory")))
-        memory->setText(tag);
+    Names::child<QLabel>(picker.get(), QStringLiteral("lblMemory"))->setText(tag);
     Platform::runModal(picker.get());
     return true;
 }

@@ -80,9 +80,6 @@ QLabel *label(QWidget *parent, const char *name, const QString &text)
 
 }  // namespace
 
-void subRiepilogo(QWidget *parent) { exportTagged(parent, QStringLiteral("referti")); }
-void subBibliografia(QWidget *parent) { exportTagged(parent, QStringLiteral("bibliografie")); }
-
 TfrmCreaRTF::TfrmCreaRTF(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCreaRTF"));

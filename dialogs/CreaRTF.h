@@ -1,7 +1,7 @@
 #pragma once
-// The RTF record sheet dialog of the projects ("referti") and articles ("bibliografie")
-// archives: its one command writes the current card of the tagged archive window as an RTF
-// sheet beside the program and offers to open it.
+// The RTF record sheet dialog: its one command writes the current card of the archive window
+// registered for its caller tag (dialogs/Targets.h) as an RTF sheet beside the program and
+// offers to open it.
 
 #include <QDialog>
 
@@ -28,14 +28,8 @@ public slots:
 
 extern TfrmCreaRTF *frmCreaRTF;
 
-// The project sheet Scheda_Progetto.rtf from frmReferti, and the article sheet
-// Scheda_Articolo.rtf from frmBibliografie: each asks first, writes the sheet, then offers to
-// open it. `parent` owns the message boxes.
-void subRiepilogo(QWidget *parent = nullptr);
-void subBibliografia(QWidget *parent = nullptr);
-
 namespace CreaRTF {
-// The sheet command of the projects and articles windows: the dialog owned by `owner`, tagged
-// `tag` ("referti" or "bibliografie"), run modally and destroyed when it closes.
+// The sheet command of an archive window: the dialog owned by `owner`, tagged `tag` (the
+// caller tag of a sheet the archive registered), run modally and destroyed when it closes.
 void run(QWidget *owner, const QString &tag);
 }  // namespace CreaRTF

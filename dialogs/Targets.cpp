@@ -45,7 +45,7 @@ struct Tie {
 };
 }  // namespace
 
-bool add(std::initializer_list<Row> list)
+bool add(const QList<Row> &list)
 {
     for (const Row &r : list) {
         std::visit(Tie(), r);
@@ -53,6 +53,8 @@ bool add(std::initializer_list<Row> list)
     }
     return true;
 }
+
+bool add(std::initializer_list<Row> list) { return add(QList<Row>(list)); }
 
 QList<Date> dates() { return all<Date>(); }
 QList<Attach> attachments() { return all<Attach>(); }

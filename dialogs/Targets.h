@@ -3,7 +3,10 @@
 // rows beside its field table, so that no dialog names an archive's window or field. A row is
 // registered once, from a static initialiser of the archive window's source:
 //
-//     const bool kTargets = Targets::add({Targets::Date{"libri_scadenza", "frmLibri", "txtScadenza"}});
+//     const bool kTargets = Targets::add({Targets::Attach{"libri", "frmLibri"}});
+//
+// The date picker's rows follow from the record window's field table (RecordLayout::dateTargets),
+// where each date field carries its tag.
 //
 // Every window and field a row names is noted as a tie (core/Names.h), which a test resolves
 // against the real windows once they all exist. Tags are compared exactly; the dialogs keep
@@ -51,6 +54,7 @@ using Row = std::variant<Date, Attach, Sheet, Contact>;
 
 // Registers the rows (in order) and notes their ties; returns true, for static use.
 bool add(std::initializer_list<Row> rows);
+bool add(const QList<Row> &rows);
 
 QList<Date> dates();
 QList<Attach> attachments();

@@ -49,7 +49,7 @@ DigitalCopy::DigitalCopy(QWidget *parent, const QString &label) : QWidget(parent
     txtCopia = RecordParts::makeEdit(this, QStringLiteral("txtCopia"));
     txtCopia->setReadOnly(true);
     txtCopia->setProperty(kPathField, true);
-    Look::textColour(txtCopia, Qt::gray);
+    Look::textColour(txtCopia, Look::pathGrey());
     g->addWidget(txtCopia, 1, 0);
 
     btnCancella = RecordParts::makeCommand(this, QStringLiteral("btnCancella"), QString(), QStringLiteral("✖"),

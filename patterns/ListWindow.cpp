@@ -43,8 +43,7 @@ void loadWholeCard(QWidget *window, const CardView &card, int position)
         return;
     }
     CardBinding::toWindow(card, window);
-    if (auto *pos = window->findChild<QLabel *>(QStringLiteral("lblPosizione")))
-        pos->setText(QString::number(position));
+    Names::child<QLabel>(window, QStringLiteral("lblPosizione"))->setText(QString::number(position));
 }
 
 }  // namespace

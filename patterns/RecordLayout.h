@@ -6,6 +6,7 @@
 // right, with the arrows and the position in their place in the row; the status strip at the
 // bottom. RecordBuilder turns the tables into widgets; RecordWindow runs the window.
 
+#include "dialogs/Targets.h"
 #include "widgets/Look.h"
 
 #include <QColor>
@@ -87,6 +88,18 @@ struct RecordLayout {
     QList<Command> arrows = standardArrows();
     bool arrowsAbove = false;                // Column: the arrows above the commands, not below them
     QList<Command> fieldButtons;
+
+    // The date picker's rows (dialogs/Targets.h) of the date fields of `fields` that carry a
+    // picker tag, for the window whose global reference is `window`: the tag is written once,
+    // in the field's row, and an archive registers these beside its field table.
+    static QList<Targets::Row> dateTargets(const char *window, const QList<Field> &fields)
+    {
+        QList<Targets::Row> rows;
+        for (const Field &f : fields)
+            if (f.kind == Kind::Date && f.pickerTag)
+                rows.append(Targets::Date{f.pickerTag, window, f.component});
+        return rows;
+    }
 
     // The Enter chains of the field table: Enter in a field moves the focus to the next field
     // that takes typing, in the table's order (check boxes and hidden labels are passed over).

@@ -45,6 +45,8 @@ void RecordWindow::buildLayout(const RecordLayout &layout, QWidget *page)
 {
     m_layoutHints = RecordBuilder(page ? page : this).build(layout);
     m_layoutChains = layout.enterChains();
+    for (const RecordLayout::Field &f : layout.fields)
+        m_layoutFields.append(QString::fromLatin1(f.component));
 }
 
 void RecordWindow::setupRecord(const RecordConfig &config)
@@ -65,7 +67,7 @@ void RecordWindow::resolveNames() const
 {
     if (!m_cfg.layout)
         Names::missing(objectName(), QStringLiteral("the card layout"));
-    QStringList names = {m_cfg.firstField};
+    QStringList names = {m_cfg.firstField, QStringLiteral("lblPosizione"), QStringLiteral("panInfo")};
     if (!m_cfg.duplicateFocus.isEmpty())
         names.append(m_cfg.duplicateFocus);
     // A command left at its usual name may be missing (the window has no such command); a name
@@ -101,6 +103,16 @@ void RecordWindow::resolveNames() const
     names += m_cfg.duplicateClears;
     for (const QString &name : std::as_const(names))
         Names::child<QWidget>(this, name);
+    // Every field of the card has its component in the window, unless the card layout says that
+    // no window shows it; and every field of the window's table has its field in the card. A
+    // field without its component would never load, and every save would blank its slot.
+    const CardLayout &card = *m_cfg.layout;
+    for (const CardField &f : card.fields())
+        if (f.onWindow)
+            Names::child<QWidget>(this, f.component);
+    for (const QString &c : m_layoutFields)
+        if (card.indexOf(c) < 0)
+            Names::missing(objectName() + QStringLiteral(": ") + card.typeName(), c);
 }
 
 void RecordWindow::installRules()
@@ -110,7 +122,7 @@ void RecordWindow::installRules()
     // Typing limits: every edit and combo edit of the card up to its slot, unless told otherwise.
     // An amount field's typing also stops where its settled text would no longer fit its slot.
     for (const CardField &f : l.fields())
-        if (QWidget *w = component(f.component)) {
+        if (QWidget *w = fieldComponent(f.component)) {
             CardBinding::limitTyping(w, CardBinding::slotLimit(f));
             AmountField::fitSlot(qobject_cast<QLineEdit *>(w), CardBinding::slotLimit(f));
         }
@@ -143,7 +155,7 @@ void RecordWindow::installRules()
 
     if (m_cfg.highlight || m_cfg.boxed)
         for (const CardField &f : l.fields()) {
-            QWidget *w = component(f.component);
+            QWidget *w = fieldComponent(f.component);
             if (!w || !isEditField(w) || DigitalCopy::isPathField(w))
                 continue;
             if (!m_cfg.boxed)
@@ -172,9 +184,7 @@ void RecordWindow::connectCommands()
 
 void RecordWindow::installHints()
 {
-    auto *strip = findChild<QLabel *>(QStringLiteral("panInfo"));
-    if (!strip)
-        return;
+    auto *strip = Names::child<QLabel>(this, QStringLiteral("panInfo"));
     strip->setText(m_cfg.initialHint);
     QList<QPair<QWidget *, QString>> hints;
     for (const RecordConfig::Hint &h : m_layoutHints + m_cfg.hints) {
@@ -183,9 +193,11 @@ void RecordWindow::installHints()
     Hints::install(this, strip, hints);
 }
 
-QWidget *RecordWindow::component(const QString &name) const { return findChild<QWidget *>(name); }
+QWidget *RecordWindow::component(const QString &name) const { return Names::child<QWidget>(this, name); }
 
-QLabel *RecordWindow::positionLabel() const { return findChild<QLabel *>(QStringLiteral("lblPosizione")); }
+QWidget *RecordWindow::fieldComponent(const QString &name) const { return findChild<QWidget *>(name); }
+
+QLabel *RecordWindow::positionLabel() const { return Names::child<QLabel>(this, QStringLiteral("lblPosizione")); }
 
 int RecordWindow::position() const
 {
@@ -250,7 +262,7 @@ void RecordWindow::newCard()
     const CardLayout &l = *m_cfg.layout;
     QList<QComboBox *> combos;
     for (const CardField &f : l.fields()) {
-        QWidget *w = component(f.component);
+        QWidget *w = fieldComponent(f.component);
         blankField(w, f.component);
         if (auto *c = qobject_cast<QComboBox *>(w))
             combos.append(c);
@@ -378,7 +390,7 @@ void RecordWindow::cmdDuplicaClick()
         return;
     }
     for (const QString &name : RecordParts::attachmentLabels())
-        blankField(component(name), name);
+        blankField(fieldComponent(name), name);
     for (const QString &name : m_cfg.duplicateClears)
         blankField(component(name), name);
     setPosition(0);
@@ -402,7 +414,7 @@ void RecordWindow::cmdFileClick()
 {
     QStringList values;
     for (const QString &name : RecordParts::attachmentLabels())
-        values.append(Text::trimCodes(FieldRules::textOf(component(name))));
+        values.append(Text::trimCodes(FieldRules::textOf(fieldComponent(name))));
     Attachments::edit(this, m_cfg.tag, values);
 }
 

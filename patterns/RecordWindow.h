@@ -217,6 +217,8 @@ protected:
     virtual void saveReported(int position) { Q_UNUSED(position); }
 
     void setPosition(int position);  // 0 empties the label
+    // The window's component `name`; a name that finds nothing stops the program, naming the
+    // window and the name (core/Names.h).
     QWidget *component(const QString &name) const;
     void focusField(QWidget *field);
 
@@ -234,6 +236,9 @@ private:
     void connectClick(const char *name, QObject *context, std::function<void()> handler);
     void connectCommands();
     void resolveNames() const;
+    // The component of a card field, or nullptr for a field that the window does not show (an
+    // attachment label of a window without attachments, a field marked OnWindow::NotShown).
+    QWidget *fieldComponent(const QString &name) const;
     void installRules();
     void installHints();
 
@@ -247,4 +252,5 @@ private:
     RecordConfig m_cfg;
     QList<RecordHint> m_layoutHints;
     QList<QStringList> m_layoutChains;
+    QStringList m_layoutFields;  // the field components that buildLayout() made
 };

@@ -56,7 +56,7 @@ void SearchWindow::buildSearch()
     // gradient would run as a dark band along the top.
     outer->setContentsMargins(0, 0, 0, 0);
     for (QWidget *panel : {panAvvio, panContainer})
-        Look::solid(panel, QColor(255, 255, 255, 140));
+        Look::solid(panel, Look::whiteVeil());
 
     auto *v = new QVBoxLayout(panAvvio);
     v->setContentsMargins(24, 16, 24, 16);

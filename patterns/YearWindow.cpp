@@ -125,8 +125,8 @@ void YearWindow::btnApriPreventiviClick()
         return;
     }
     if (QWidget *target = WindowRegistry::find(m_table.target)) {
-        if (auto *file = target->findChild<QLabel *>(QStringLiteral("lblFile")))
-            file->setText(Platform::programFile(typed + m_table.extension));
+        Names::child<QLabel>(target, QStringLiteral("lblFile"))
+            ->setText(Platform::programFile(typed + m_table.extension));
         target->setWindowTitle(m_table.targetCaption + typed);
     }
     lblMemory->setText(m_table.memory);

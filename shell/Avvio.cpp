@@ -70,7 +70,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
     layout->addWidget(panContainer, 0, 0, Qt::AlignCenter);
 
     ShellLook::rectangle(panContainer, QStringLiteral("shpSfondo"), Qt::white, 0, 0, PanelWidth, PanelHeight);
-    const QColor navy(0x1F, 0x4E, 0x79);
+    const QColor navy = Look::productBlue();
     ShellLook::picture(panContainer, QStringLiteral("icoLogo"), ShellPictures::logo(76), 96, 10);
     ShellLook::picture(panContainer, QStringLiteral("icoTitolo"),
                        ShellPictures::banner(QStringLiteral("Velmora Pro"), QSize(420, 80), navy, 56), 180, 8);

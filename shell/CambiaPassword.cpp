@@ -1,5 +1,6 @@
 #include "shell/CambiaPassword.h"
 
+#include "core/Names.h"
 #include "widgets/FieldRules.h"
 #include "widgets/Look.h"
 #include "platform/Platform.h"
@@ -15,6 +16,11 @@
 #include <QPushButton>
 
 VELMORA_WINDOW(TfrmCambiaPassword, frmCambiaPassword)
+
+// The gate's password field and memory, emptied when this window closes.
+const bool kTies =
+    Names::tie(QStringLiteral("frmCambiaPassword"), QStringLiteral("frmPassword"), QStringLiteral("txtPassword")) &&
+    Names::tie(QStringLiteral("frmCambiaPassword"), QStringLiteral("frmPassword"), QStringLiteral("lblMemory"));
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : Showing<QWidget>(parent)
 {
@@ -118,11 +124,9 @@ void TfrmCambiaPassword::FormClose()
     QWidget *gate = WindowRegistry::find(QStringLiteral("frmPassword"));
     if (!gate)
         return;
-    if (auto *txt = gate->findChild<QLineEdit *>(QStringLiteral("txtPassword")))
-        txt->clear();
-    if (auto *mem = gate->findChild<QLabel *>(QStringLiteral("lblMemory")))
-        mem->clear();
+    auto *password = Names::child<QLineEdit>(gate, QStringLiteral("txtPassword"));
+    password->clear();
+    Names::child<QLabel>(gate, QStringLiteral("lblMemory"))->clear();
     gate->show();
-    if (auto *txt = gate->findChild<QLineEdit *>(QStringLiteral("txtPassword")))
-        txt->setFocus(Qt::OtherFocusReason);
+    password->setFocus(Qt::OtherFocusReason);
 }

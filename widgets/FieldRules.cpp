@@ -2,6 +2,7 @@
 
 #include "core/TextRules.h"
 #include "widgets/CardBinding.h"
+#include "widgets/Look.h"
 #include "widgets/MemoLayout.h"
 
 #include <QComboBox>
@@ -220,7 +221,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        const QColor yellow(0xFF, 0xFF, 0x00);
+        const QColor yellow = Look::yellow();
         QLinearGradient border(0, 0, 0, height());
         border.setColorAt(0, yellow);
         border.setColorAt(1, Qt::white);

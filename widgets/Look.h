@@ -113,6 +113,13 @@ constexpr QColor umber() { return QColor(0x35, 0x25, 0x25); }  // the dark brown
 constexpr QColor walnut() { return QColor(0x5C, 0x3A, 0x21); }  // the books window
 constexpr QColor whiteSmoke() { return QColor(0xF5, 0xF5, 0xF5); }
 constexpr QColor yellow() { return QColor(0xFF, 0xFF, 0x00); }
+// The grey of read-only paths (the attachments' files, the digital copy's path).
+constexpr QColor pathGrey() { return QColor(0xA0, 0xA0, 0xA4); }
+// Translucent colours laid over others: the shadow under a generated picture's text, the shadow
+// a generated card casts, and the white veil of the search windows' panels over their gradient.
+constexpr QColor textShadow() { return QColor(0, 0, 0, 70); }
+constexpr QColor cardShadow() { return QColor(0, 0, 0, 40); }
+constexpr QColor whiteVeil() { return QColor(255, 255, 255, 140); }
 
 // Opens the window maximised, with the usual window buttons. The window also takes the size of
 // the screen's available area, so that it fills the screen where no window manager maximises it.

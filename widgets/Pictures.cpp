@@ -141,7 +141,7 @@ QPixmap drawBanner(const QString &text, const QSize &size, const QColor &colour,
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(pixelFont(pixelSize, true, &Look::arial));
     if (shadow) {
-        p.setPen(QColor(0, 0, 0, 70));
+        p.setPen(Look::textShadow());
         p.drawText(QRect(QPoint(2, 2), size), Qt::AlignCenter, text);
     }
     p.setPen(colour);
@@ -233,7 +233,7 @@ QPixmap drawArchive(const QString &glyph, const QColor &colour, int size)
     card.lineTo(size - m, size - m);
     card.lineTo(m, size - m);
     card.closeSubpath();
-    p.setBrush(QColor(0, 0, 0, 40));
+    p.setBrush(Look::cardShadow());
     p.setPen(Qt::NoPen);
     p.drawPath(card.translated(3, 3));
     QLinearGradient g(0, 0, 0, size);

@@ -1,5 +1,6 @@
 #include "app/startup/Startup.h"
 
+#include "core/CardLayout.h"
 #include "platform/LazyBuild.h"
 #include "platform/WindowRegistry.h"
 
@@ -44,6 +45,9 @@ QWidget *createWindowsAndShowGate()
     // Hiding the last visible window never ends the program: only the gate's and the start
     // menu's exit commands do.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The card fields that filters and views read on every card are looked up now: a wrong
+    // name stops the program here rather than at the first search of a non-empty archive.
+    FieldRef::resolveAll();
     // Every window is created now, in its fixed order; the contents of the larger ones are
     // built when first needed, and the rest one by one once the gate is on screen, so that
     // the gate does not wait for windows the password has not opened yet.

@@ -106,7 +106,7 @@ TfrmBibliografie::TfrmBibliografie(QWidget *parent) : RecordWindow(parent)
 void TfrmBibliografie::FormCreate()
 {
     buildLayout(bibliografieLayout());
-    RecordParts::makeHidden(findChild<QWidget *>(QStringLiteral("panContainer")), QStringLiteral("lblFile"));
+    RecordParts::makeHidden(component(QStringLiteral("panContainer")), QStringLiteral("lblFile"));
     onClick("cmdTrova", &TfrmBibliografie::cmdTrovaClick);
     onClick("cmdWord", &TfrmBibliografie::cmdWordClick);
     onClick("cmdExcel", &TfrmBibliografie::cmdExcelClick);

@@ -14,6 +14,7 @@
 #include "archives/bills/Zoom.h"
 #include "core/Amount.h"
 #include "core/DateText.h"
+#include "core/Names.h"
 #include "core/TextRules.h"
 #include "dialogs/Targets.h"
 #include "patterns/RecordParts.h"
@@ -37,8 +38,6 @@ VELMORA_WINDOW(TfrmBolletta, frmBolletta)
 
 // What the shared dialogs fill in this window, or read from it, by their callers' tags.
 const bool kTargets = Targets::add({
-    Targets::Date{"datasca", "frmBolletta", "txtDataSca"},
-    Targets::Date{"datapag", "frmBolletta", "txtDataPag"},
     Targets::Attach{"bolletta", "frmBolletta"},
 });
 
@@ -69,6 +68,9 @@ const QList<RecordLayout::Field> kFields = {
     {"txtDataPag", "Data pagamento:", 3, 0, 2, Kind::Date, nullptr, "datapag"},
     {"txtTimbro", "Estremi timbro:", 3, 1, 1, Kind::Edit},
 };
+
+// The date picker's rows: one per date field of the table, tagged as the field is.
+const bool kDateTargets = Targets::add(RecordLayout::dateTargets("frmBolletta", kFields));
 
 // --- the toolbar and the clear icons ---------------------------------------------------------------
 
@@ -204,13 +206,13 @@ void TfrmBolletta::FormCreate()
 {
     buildLayout(bollettaLayout());
     // The photograph stands at the top left, beside the fields.
-    auto *container = findChild<QFrame *>(QStringLiteral("panContainer"));
+    auto *container = Names::child<QFrame>(this, QStringLiteral("panContainer"));
     if (auto *body = qobject_cast<QBoxLayout *>(container->layout()))
         body->insertWidget(0, photoPanel(container), 0, Qt::AlignTop);
 
     // The clear icon of each date field, beside it (the date kind's own button would write today).
     for (const auto &icon : kClearIcons) {
-        QWidget *field = findChild<QWidget *>(QLatin1String(icon.second));
+        QWidget *field = component(QLatin1String(icon.second));
         auto *cell = qobject_cast<QGridLayout *>(field->parentWidget()->layout());
         ClickImage *clear = RecordParts::makeCommand(field->parentWidget(), QString::fromLatin1(icon.first), QString(),
                                                      QStringLiteral("✖"), Look::firebrick(), 26);
@@ -232,16 +234,16 @@ void TfrmBolletta::FormCreate()
     onClick("btnCancFoto", &TfrmBolletta::btnCancFotoClick);
 
     // The amount and the notice days.
-    auto *amount = findChild<QLineEdit *>(QStringLiteral("txtImporto"));
+    auto *amount = Names::child<QLineEdit>(this, QStringLiteral("txtImporto"));
     amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     AmountField::install(amount);
-    findChild<QLineEdit *>(QStringLiteral("txtPreavviso"))->setAlignment(Qt::AlignCenter);
+    Names::child<QLineEdit>(this, QStringLiteral("txtPreavviso"))->setAlignment(Qt::AlignCenter);
 
     // The tab order of the fields is the table's.
     QWidget *previous = nullptr;
     for (const RecordLayout::Field &f : kFields) {
-        QWidget *w = findChild<QWidget *>(QLatin1String(f.component));
-        if (previous && w)
+        QWidget *w = component(QLatin1String(f.component));
+        if (previous)
             setTabOrder(previous, w);
         previous = w;
     }
@@ -307,7 +309,7 @@ bool TfrmBolletta::beforeSave()
         focusField(notice);
         return false;
     }
-    auto *paid = findChild<QCheckBox *>(QStringLiteral("chkPagato"));
+    auto *paid = Names::child<QCheckBox>(this, QStringLiteral("chkPagato"));
     QWidget *paidOn = component(QStringLiteral("txtDataPag"));
     if (paid->isChecked() && FieldRules::textOf(paidOn).isEmpty()) {
         Platform::warning(this, paymentDateNeeded());

@@ -33,27 +33,15 @@ const CardLayout &layout()
 }
 
 namespace {
-int field(const char *name)
-{
-    return layout().at(QLatin1String(name));
-}
-
-// The fields the filters read on every card of a scan, looked up by name once.
-struct Fields {
-    int esecutore = field("Esecutore");
-    int tipo = field("TipoBolletta");
-    int pagato = field("Pagato");
-    int dataSca = field("DataSca");
-    int preavviso = field("Preavviso");
-    int dataPag = field("DataPag");
-    int importo = field("Importo");
-};
-
-const Fields &fields()
-{
-    static const Fields f;
-    return f;
-}
+// The fields the filters read on every card of a scan, looked up when the program starts
+// (FieldRef).
+const FieldRef kEsecutore(&layout, "Esecutore");
+const FieldRef kTipoBolletta(&layout, "TipoBolletta");
+const FieldRef kPagato(&layout, "Pagato");
+const FieldRef kDataSca(&layout, "DataSca");
+const FieldRef kPreavviso(&layout, "Preavviso");
+const FieldRef kDataPag(&layout, "DataPag");
+const FieldRef kImporto(&layout, "Importo");
 
 // A filter that counts (not blank once trimmed) and does not occur in the field: the filter is
 // lower-cased and taken as typed, blanks included.
@@ -67,7 +55,7 @@ bool misses(const QString &filter, const CardView &card, int field)
 
 bool isUnpaid(const CardView &card)
 {
-    const std::optional<bool> paid = card.flag(fields().pagato);
+    const std::optional<bool> paid = card.flag(kPagato);
     return paid.has_value() && !*paid;
 }
 
@@ -75,8 +63,8 @@ bool isDue(const CardView &card, const QDate &today)
 {
     if (!isUnpaid(card))
         return false;
-    const QDate due = DateText::parseBytes(card.trimmedSlot(fields().dataSca));
-    const std::optional<int> notice = DateText::noticeDays(card.slot(fields().preavviso));
+    const QDate due = DateText::parseBytes(card.trimmedSlot(kDataSca));
+    const std::optional<int> notice = DateText::noticeDays(card.slot(kPreavviso));
     if (!due.isValid() || !notice)
         return false;
     return DateText::noticeBegun(due, *notice, today);
@@ -86,7 +74,7 @@ bool isOverdue(const CardView &card, const QDate &today)
 {
     if (!isUnpaid(card))
         return false;
-    const QDate due = DateText::parseBytes(card.trimmedSlot(fields().dataSca));
+    const QDate due = DateText::parseBytes(card.trimmedSlot(kDataSca));
     return due.isValid() && DateText::isOver(due, today);
 }
 
@@ -94,15 +82,15 @@ bool inSummary(const CardView &card, const SummaryFilter &filter) { return summa
 
 std::optional<qint64> summaryAmount(const CardView &card, const SummaryFilter &filter)
 {
-    if (misses(filter.payer, card, fields().esecutore) || misses(filter.kind, card, fields().tipo))
+    if (misses(filter.payer, card, kEsecutore) || misses(filter.kind, card, kTipoBolletta))
         return std::nullopt;
-    const std::optional<bool> paid = card.flag(fields().pagato);
+    const std::optional<bool> paid = card.flag(kPagato);
     if (!paid.value_or(false))
         return std::nullopt;
-    const QDate when = DateText::parseBytes(card.trimmedSlot(fields().dataPag));
+    const QDate when = DateText::parseBytes(card.trimmedSlot(kDataPag));
     if (!when.isValid() || when < filter.start || when > filter.end)
         return std::nullopt;
-    return Amount::parse(card.slot(fields().importo));
+    return Amount::parse(card.slot(kImporto));
 }
 
 }  // namespace Bolletta

@@ -2,6 +2,7 @@
 
 #include "archives/bills/BollettaPictures.h"
 #include "core/Formats.h"
+#include "core/Names.h"
 #include "core/Report.h"
 #include "core/TextRules.h"
 #include "patterns/CardPrint.h"
@@ -156,7 +157,7 @@ void BollettaStampa::FormShow()
 {
     // The photograph that the bills window shows now; its own blank picture when there is none
     // to copy.
-    const PhotoBox *photo = bills() ? bills()->findChild<PhotoBox *>(QStringLiteral("imgFoto")) : nullptr;
+    const PhotoBox *photo = bills() ? Names::child<PhotoBox>(bills(), QStringLiteral("imgFoto")) : nullptr;
     if (photo && !photo->image().isNull())
         imgLogo->assign(*photo);
     else

@@ -22,7 +22,7 @@ VELMORA_WINDOW(TfrmMenuBollette, frmMenuBollette)
 
 namespace {
 
-const QColor kColour(0xDA, 0xA5, 0x20);
+constexpr QColor kColour = Look::goldenrod();
 
 // Which window the closing shows, by the trimmed memory.
 struct Next {

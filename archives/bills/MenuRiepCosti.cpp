@@ -32,7 +32,7 @@ VELMORA_WINDOW(TfrmMenuRiepCosti, frmMenuRiepCosti)
 
 namespace {
 
-const QColor kColour(0x2E, 0x8B, 0x57);
+constexpr QColor kColour = Look::seaGreen();
 
 QLabel *text(QWidget *parent, const QString &t, bool bold = false)
 {

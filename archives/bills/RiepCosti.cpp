@@ -8,6 +8,7 @@
 #include "core/CardListModel.h"
 #include "core/DateText.h"
 #include "core/Formats.h"
+#include "core/Names.h"
 #include "core/TextRules.h"
 #include "dialogs/Help.h"
 #include "patterns/ListBox.h"
@@ -30,13 +31,20 @@
 
 VELMORA_WINDOW(TfrmRiepCosti, frmRiepCosti)
 
+// The summary menu's criteria, read when the summary fills, and its wait notice, hidden when
+// the summary closes.
+const bool kTies = [] {
+    for (const char *name : {"txtEsecutore", "txtCCP", "lblDataInizio", "lblDataFine", "lblAttendere"})
+        Names::tie(QStringLiteral("frmRiepCosti"), QStringLiteral("frmMenuRiepCosti"), QString::fromLatin1(name));
+    return true;
+}();
+
 namespace {
 
 QString criterion(const char *component)
 {
     QWidget *criteria = WindowRegistry::find(QStringLiteral("frmMenuRiepCosti"));
-    QWidget *c = criteria ? criteria->findChild<QWidget *>(QLatin1String(component)) : nullptr;
-    return c ? FieldRules::textOf(c) : QString();
+    return criteria ? FieldRules::textOf(Names::child<QWidget>(criteria, QLatin1String(component))) : QString();
 }
 
 QLabel *line(QWidget *parent, const QString &t, bool bold = false)
@@ -179,8 +187,7 @@ void TfrmRiepCosti::FormClose()
 {
     m_model->clear();
     if (QWidget *criteria = WindowRegistry::find(QStringLiteral("frmMenuRiepCosti")))
-        if (auto *wait = criteria->findChild<QLabel *>(QStringLiteral("lblAttendere")))
-            wait->hide();
+        Names::child<QLabel>(criteria, QStringLiteral("lblAttendere"))->hide();
 }
 
 void TfrmRiepCosti::btnTrovaClick() { m_find.next(this, lstRecords, *m_model, txtTrova->text()); }

@@ -2,6 +2,7 @@
 
 #include "archives/bills/BollettaFoto.h"
 #include "archives/bills/BollettaPictures.h"
+#include "core/Names.h"
 #include "platform/Camera.h"
 #include "platform/LazyBuild.h"
 #include "platform/WindowRegistry.h"
@@ -17,6 +18,9 @@
 #include <QVBoxLayout>
 
 VELMORA_WINDOW(TfrmWebCam, frmWebCam)
+
+// The bills window's photograph, which the captured picture replaces.
+const bool kTies = Names::tie(QStringLiteral("frmWebCam"), QStringLiteral("frmBolletta"), QStringLiteral("imgFoto"));
 
 namespace {
 const QSize kBox(366, 274);
@@ -124,8 +128,7 @@ void TfrmWebCam::btnImportaFotoClick()
     m_camera->switchOff();
     QWidget *bills = m_captured ? WindowRegistry::find(QStringLiteral("frmBolletta")) : nullptr;
     if (bills) {
-        if (auto *photo = bills->findChild<PhotoBox *>(QStringLiteral("imgFoto")))
-            photo->assign(*imgTarget);
+        Names::child<PhotoBox>(bills, QStringLiteral("imgFoto"))->assign(*imgTarget);
     }
     close();
 }

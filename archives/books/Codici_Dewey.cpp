@@ -2,6 +2,7 @@
 
 #include "core/CardListModel.h"
 #include "core/DeweyTable.h"
+#include "core/Names.h"
 #include "core/TextRules.h"
 #include "patterns/ListBox.h"
 #include "patterns/ListPrint.h"
@@ -24,6 +25,10 @@
 
 VELMORA_WINDOW(TfrmCodici_Dewey, frmCodici_Dewey)
 
+// The books window's Dewey field, which the chosen code goes into.
+const bool kTies =
+    Names::tie(QStringLiteral("frmCodici_Dewey"), QStringLiteral("frmLibri"), QStringLiteral("txtDewey"));
+
 namespace {
 
 constexpr int kItemWidth = 760;
@@ -42,7 +47,7 @@ ListBox::Find &findBox()
 QWidget *deweyField()
 {
     QWidget *libri = WindowRegistry::find(QStringLiteral("frmLibri"));
-    return libri ? libri->findChild<QWidget *>(QStringLiteral("txtDewey")) : nullptr;
+    return libri ? Names::child<QWidget>(libri, QStringLiteral("txtDewey")) : nullptr;
 }
 
 QLabel *textLine(QWidget *parent, const QString &text)

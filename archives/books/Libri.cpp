@@ -6,6 +6,7 @@
 #include "archives/books/TrovaDisponibili.h"
 #include "archives/books/TrovaLibri.h"
 #include "core/Languages.h"
+#include "core/Names.h"
 #include "dialogs/Targets.h"
 #include "dialogs/WebSearch.h"
 #include "patterns/StandardCommands.h"
@@ -20,9 +21,11 @@ VELMORA_WINDOW(TfrmLibri, frmLibri)
 
 // What the shared dialogs fill in this window, or read from it, by their callers' tags.
 const bool kTargets = Targets::add({
-    Targets::Date{"libri_scadenza", "frmLibri", "txtScadenza"},
     Targets::Attach{"libri", "frmLibri"},
 });
+// The Dewey table's caller tag, which the Dewey command writes.
+const bool kTies =
+    Names::tie(QStringLiteral("frmLibri"), QStringLiteral("frmCodici_Dewey"), QStringLiteral("lblMemory"));
 
 namespace {
 
@@ -62,6 +65,9 @@ const QList<RecordLayout::Field> kFields = {
     // "No" on every card typed or duplicated here; never shown.
     {"txtConvalida", "", 0, 0, 0, Kind::Hidden},
 };
+
+// The date picker's rows: one per date field of the table, tagged as the field is.
+const bool kDateTargets = Targets::add(RecordLayout::dateTargets("frmLibri", kFields));
 
 // --- the commands --------------------------------------------------------------------------
 
@@ -243,8 +249,7 @@ void TfrmLibri::btnDeweyClick()
     std::unique_ptr<QWidget> dewey(WindowRegistry::createFresh(QStringLiteral("TfrmCodici_Dewey"), this));
     if (!dewey)
         return;
-    if (auto *memory = dewey->findChild<QLabel *>(QStringLiteral("lblMemory")))
-        memory->setText(QStringLiteral("libri"));
+    Names::child<QLabel>(dewey.get(), QStringLiteral("lblMemory"))->setText(QStringLiteral("libri"));
     Platform::runModal(dewey.get());
     dewey.reset();
     focusField(component(QStringLiteral("txtDewey")));

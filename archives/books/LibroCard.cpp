@@ -39,18 +39,22 @@ const CardLayout &layout()
     return l;
 }
 
+namespace {
+// The fields read on every card, looked up when the program starts (FieldRef).
+const FieldRef kAnnullata(&layout, "Annullata");
+const FieldRef kPrestato(&layout, "Prestato");
+const FieldRef kScadenza(&layout, "Scadenza");
+}  // namespace
+
 bool isSearchable(const CardView &card)
 {
     // Exactly "No" (trimmed): an empty or unexpected flag leaves the card out.
-    static const int flag = layout().at(QStringLiteral("Annullata"));
-    return card.flag(flag) == false;
+    return card.flag(kAnnullata) == false;
 }
 
 bool isAvailable(const CardView &card)
 {
-    static const int borrower = layout().at(QStringLiteral("Prestato"));
-    static const int loanDate = layout().at(QStringLiteral("Scadenza"));
-    return isSearchable(card) && card.trimmedSlot(borrower).isEmpty() && card.trimmedSlot(loanDate).isEmpty();
+    return isSearchable(card) && card.trimmedSlot(kPrestato).isEmpty() && card.trimmedSlot(kScadenza).isEmpty();
 }
 
 }  // namespace Libro

@@ -8,16 +8,18 @@
 VELMORA_WINDOW(TfrmRicontatta, frmRicontatta)
 
 namespace {
+// The field the filter reads on every card, looked up when the program starts (FieldRef).
+const FieldRef kRicontatta(&Contatto::layout, "Ricontatta");
+
 ListTable listTable()
 {
-    static const int flag = Contatto::layout().at(QStringLiteral("Ricontatta"));
     ListTable s;
     s.caption = QStringLiteral(" Riepilogo persone da ricontattare");
     s.layout = &Contatto::layout();
     s.archive = ArchiveSource::fixed(QString::fromLatin1(Contatto::fileName()));
     s.line = &Contatto::callBackLine();
     // Flagged: the stored text, trimmed, is exactly "Sì".
-    s.filter = [](const CardView &card) { return card.flag(flag).value_or(false); };
+    s.filter = [](const CardView &card) { return card.flag(kRicontatta).value_or(false); };
     s.printTitle = QStringLiteral("Riepilogo persone da ricontattare");
     s.itemWidth = 1600;
     s.fill = ListTable::Fill::OnShow;

@@ -7,12 +7,14 @@
 VELMORA_WINDOW(TfrmConfermati, frmConfermati)
 
 namespace {
+// The field the filter reads on every card, looked up when the program starts (FieldRef).
+const FieldRef kEffettuata(&Scadenza::layout, "Effettuata");
+
 ListTable listTable()
 {
-    static const int flag = Scadenza::layout().at(QStringLiteral("Effettuata"));
     // The flag, trimmed, is "No": an entry whose flag holds anything else is in no list.
     return ScadenzarioTables::list(QStringLiteral(" Riepilogo pagamenti da effettuare"),
-                                   [](const CardView &c) { return c.flag(flag) == std::optional<bool>(false); },
+                                   [](const CardView &c) { return c.flag(kEffettuata) == std::optional<bool>(false); },
                                    QStringLiteral("Riepilogo pagamenti da effettuare"));
 }
 }  // namespace

@@ -7,12 +7,14 @@
 VELMORA_WINDOW(TfrmDaConfermare, frmDaConfermare)
 
 namespace {
+// The field the filter reads on every card, looked up when the program starts (FieldRef).
+const FieldRef kDaConfermare(&Scadenza::layout, "DaConfermare");
+
 ListTable listTable()
 {
-    static const int flag = Scadenza::layout().at(QStringLiteral("DaConfermare"));
     // The flag, trimmed, is "Sì"; the entry's date is never read.
     return ScadenzarioTables::list(QStringLiteral(" Riepilogo appuntamenti da confermare"),
-                                   [](const CardView &c) { return c.flag(flag) == std::optional<bool>(true); },
+                                   [](const CardView &c) { return c.flag(kDaConfermare) == std::optional<bool>(true); },
                                    QStringLiteral("Riepilogo appuntamenti da confermare"));
 }
 }  // namespace

@@ -7,12 +7,14 @@
 VELMORA_WINDOW(TfrmNonConfermati, frmNonConfermati)
 
 namespace {
+// The field the filter reads on every card, looked up when the program starts (FieldRef).
+const FieldRef kEffettuata(&Scadenza::layout, "Effettuata");
+
 ListTable listTable()
 {
-    static const int flag = Scadenza::layout().at(QStringLiteral("Effettuata"));
     // The flag, trimmed, is "Sì".
     return ScadenzarioTables::list(QStringLiteral(" Riepilogo pagamenti effettuati"),
-                                   [](const CardView &c) { return c.flag(flag) == std::optional<bool>(true); },
+                                   [](const CardView &c) { return c.flag(kEffettuata) == std::optional<bool>(true); },
                                    QStringLiteral("Riepilogo pagamenti effettuati"));
 }
 }  // namespace

@@ -52,12 +52,19 @@ ArchiveSource fileOfDate(std::function<QDate()> date)
     });
 }
 
+namespace {
+// The fields read on every card, looked up when the program starts (FieldRef).
+const FieldRef kData(&layout, "Data");
+const FieldRef kAvviso(&layout, "Avviso");
+const FieldRef kGiorno(&layout, "Giorno");
+const FieldRef kOreApp(&layout, "OreApp");
+const FieldRef kMinutiApp(&layout, "MinutiApp");
+}  // namespace
+
 std::optional<bool> isImminent(const CardView &entry, const QDate &today)
 {
-    static const int data = layout().at(QStringLiteral("Data"));
-    static const int avviso = layout().at(QStringLiteral("Avviso"));
-    const QDate due = DateText::parseBytes(entry.trimmedSlot(data));
-    const std::optional<int> notice = DateText::noticeDays(entry.slot(avviso));
+    const QDate due = DateText::parseBytes(entry.trimmedSlot(kData));
+    const std::optional<int> notice = DateText::noticeDays(entry.slot(kAvviso));
     if (!due.isValid() || !notice)
         return std::nullopt;
     return DateText::isImminent(due, *notice, today);
@@ -65,11 +72,7 @@ std::optional<bool> isImminent(const CardView &entry, const QDate &today)
 
 QString sortKey(const CardView &entry)
 {
-    static const int data = layout().at(QStringLiteral("Data"));
-    static const int giorno = layout().at(QStringLiteral("Giorno"));
-    static const int ore = layout().at(QStringLiteral("OreApp"));
-    static const int minuti = layout().at(QStringLiteral("MinutiApp"));
-    return Text::midStr(entry.text(data), 4, 2) + entry.text(giorno) + entry.text(ore) + entry.text(minuti);
+    return Text::midStr(entry.text(kData), 4, 2) + entry.text(kGiorno) + entry.text(kOreApp) + entry.text(kMinutiApp);
 }
 
 }  // namespace Scadenza

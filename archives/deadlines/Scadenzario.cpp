@@ -13,6 +13,7 @@
 #include "core/Amount.h"
 #include "core/ArchiveFile.h"
 #include "core/DateText.h"
+#include "core/Names.h"
 #include "core/TextRules.h"
 #include "dialogs/CheckButtons.h"
 #include "dialogs/ContactPicker.h"
@@ -354,29 +355,29 @@ void TfrmScadenzario::FormCreate()
 
     // The date (day, month and the open year) and the time (hours : minutes) in their groups,
     // the notice days between their two texts.
-    auto *lblAnno = findChild<QLabel *>(QStringLiteral("lblAnno"));
+    auto *lblAnno = Names::child<QLabel>(this, QStringLiteral("lblAnno"));
     lblAnno->setText(QStringLiteral("ANNO"));
     lblAnno->setFont(Look::verdana(26, true));
     Look::textColour(lblAnno, Look::crimson());
     lblAnno->show();
     groupFields(QStringLiteral(" Data scadenza: "),
-                {findChild<QWidget *>(QStringLiteral("txtGiorno")), findChild<QWidget *>(QStringLiteral("txtMese"))},
+                {component(QStringLiteral("txtGiorno")), component(QStringLiteral("txtMese"))},
                 nullptr, lblAnno);
     QLabel *colon = textLabel(QStringLiteral(":"), nullptr);
     colon->setFont(Look::verdana(14, true));
     groupFields(QStringLiteral(" Ora appuntamento: "),
-                {findChild<QWidget *>(QStringLiteral("txtOreApp")), findChild<QWidget *>(QStringLiteral("txtMinutiApp"))},
+                {component(QStringLiteral("txtOreApp")), component(QStringLiteral("txtMinutiApp"))},
                 colon, nullptr);
-    inLine(findChild<QWidget *>(QStringLiteral("txtAvviso")), textLabel(QStringLiteral("giorni prima della scadenza."), nullptr));
+    inLine(component(QStringLiteral("txtAvviso")), textLabel(QStringLiteral("giorni prima della scadenza."), nullptr));
 
     for (const QString &name : kCombos) {
-        auto *c = findChild<QComboBox *>(name);
+        auto *c = Names::child<QComboBox>(this, name);
         PickCombo::install(c);
         m_combos.append(c);
     }
-    findChild<QComboBox *>(QStringLiteral("txtOreApp"))->setEditText(QStringLiteral("00"));
-    findChild<QComboBox *>(QStringLiteral("txtMinutiApp"))->setEditText(QStringLiteral("00"));
-    auto *costo = findChild<QLineEdit *>(QStringLiteral("txtCosto"));
+    Names::child<QComboBox>(this, QStringLiteral("txtOreApp"))->setEditText(QStringLiteral("00"));
+    Names::child<QComboBox>(this, QStringLiteral("txtMinutiApp"))->setEditText(QStringLiteral("00"));
+    auto *costo = Names::child<QLineEdit>(this, QStringLiteral("txtCosto"));
     costo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     costo->setText(Amount::zero());
     AmountField::install(costo);
@@ -536,8 +537,7 @@ void TfrmScadenzario::showStartPanel(bool start)
 {
     panAvvio->setVisible(start);
     m_recordPage->setVisible(!start);
-    if (QWidget *record = findChild<QWidget *>(QStringLiteral("panContainer")))
-        record->setVisible(!start);
+    component(QStringLiteral("panContainer"))->setVisible(!start);
 }
 
 // --- the start panel -------------------------------------------------------------------------

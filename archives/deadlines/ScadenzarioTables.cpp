@@ -2,6 +2,7 @@
 
 #include "archives/deadlines/ScadenzaCard.h"
 #include "archives/deadlines/ScadenzaLine.h"
+#include "core/Names.h"
 #include "core/TextRules.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/LabelSource.h"
@@ -11,6 +12,9 @@
 namespace ScadenzarioTables {
 
 namespace {
+// The deadlines window's calendar, whose date the day and month views show.
+const bool kTies = Names::tie(QStringLiteral("ScadenzarioTables"), QStringLiteral("frmScadenzario"),
+                              QStringLiteral("calAppuntamenti"));
 const QString kScadenzario = QStringLiteral("frmScadenzario");
 
 const QStringList &viewHelp()
@@ -42,7 +46,7 @@ ArchiveSource openYear() { return LabelSource::fromLabel(kScadenzario); }
 QDate calendarDate()
 {
     QWidget *w = WindowRegistry::find(kScadenzario);
-    const auto *cal = w ? w->findChild<QCalendarWidget *>(QStringLiteral("calAppuntamenti")) : nullptr;
+    const auto *cal = w ? Names::child<QCalendarWidget>(w, QStringLiteral("calAppuntamenti")) : nullptr;
     return cal ? cal->selectedDate() : QDate();
 }
 

@@ -6,6 +6,13 @@
 #include "core/ExportGridModel.h"
 #include "core/TextRules.h"
 
+namespace {
+// The fields read on every card, looked up when the program starts (FieldRef).
+const FieldRef kData(&Scadenza::layout, "Data");
+const FieldRef kMese(&Scadenza::layout, "Mese");
+const FieldRef kAnno(&Scadenza::layout, "Anno");
+}  // namespace
+
 ExportTable VistaScadenze::table(Kind kind)
 {
     using ScadenzarioTables::Grid;
@@ -15,9 +22,6 @@ ExportTable VistaScadenze::table(Kind kind)
     // The day is fixed when the grid fills; its date and year as a card stores them
     // (Windows-1252) are made once for the filling rather than once per card.
     s.perFill = [kind] {
-        static const int data = Scadenza::layout().at(QStringLiteral("Data"));
-        static const int mese = Scadenza::layout().at(QStringLiteral("Mese"));
-        static const int anno = Scadenza::layout().at(QStringLiteral("Anno"));
         const QDate day = kind == Kind::Imminent ? DateText::today() : ScadenzarioTables::calendarDate();
         const QByteArray date = Text::toWin1252(DateText::format(day));
         const QByteArray year = date.mid(6, 4);
@@ -30,12 +34,12 @@ ExportTable VistaScadenze::table(Kind kind)
             break;
         case Kind::Day:
             // Texts compared: the stored date as written, trimmed, and the chosen day.
-            f.filter = [date](const CardView &c) { return c.trimmedSlot(data) == QByteArrayView(date); };
+            f.filter = [date](const CardView &c) { return c.trimmedSlot(kData) == QByteArrayView(date); };
             break;
         case Kind::Month:
             // The stored month name and year, as written, and the chosen day's.
             f.filter = [year, month = day.month()](const CardView &c) {
-                return c.trimmedSlot(anno) == QByteArrayView(year) && DateText::monthNumber(c.slot(mese)) == month;
+                return c.trimmedSlot(kAnno) == QByteArrayView(year) && DateText::monthNumber(c.slot(kMese)) == month;
             };
             break;
         }

@@ -21,7 +21,6 @@ VELMORA_WINDOW(TfrmDiplomi, frmDiplomi)
 
 // What the shared dialogs fill in this window, or read from it, by their callers' tags.
 const bool kTargets = Targets::add({
-    Targets::Date{"datadiploma", "frmDiplomi", "txtData"},
     Targets::Attach{"diplomi", "frmDiplomi"},
     Targets::Contact{"diplomi", "frmDiplomi",
                      {{"txtCandidato", "Cliente"}, {"txtCodFisc", "CodFisc"}, {"txtRecapito", "Recapito"}}},
@@ -60,6 +59,9 @@ const QList<RecordLayout::Field> kFields = {
     {"txtNote", "Note:", 4, 1, 1, Kind::Edit},
     {"txtCopia", "Copia digitale diploma o attestato:", 5, 0, 1, Kind::Copy},
 };
+
+// The date picker's rows: one per date field of the table, tagged as the field is.
+const bool kDateTargets = Targets::add(RecordLayout::dateTargets("frmDiplomi", kFields));
 
 // --- the commands --------------------------------------------------------------------------
 

@@ -7,9 +7,11 @@
 VELMORA_WINDOW(TfrmNonConsegnati, frmNonConsegnati)
 
 namespace {
+// The field the filter reads on every card, looked up when the program starts (FieldRef).
+const FieldRef kConsegnato(&Diploma::layout, "Consegnato");
+
 ListTable listTable()
 {
-    static const int flag = Diploma::layout().at(QStringLiteral("Consegnato"));
     ListTable s;
     s.caption = QStringLiteral(" Riepilogo diplomi e attestati non consegnati ai candidati");
     s.layout = &Diploma::layout();
@@ -17,7 +19,7 @@ ListTable listTable()
     s.line = &Diploma::listLine();
     // Not delivered: the stored text, trimmed, is exactly "No" (an empty or unexpected flag is
     // not listed).
-    s.filter = [](const CardView &card) { return card.flag(flag) == std::optional<bool>(false); };
+    s.filter = [](const CardView &card) { return card.flag(kConsegnato) == std::optional<bool>(false); };
     s.printTitle = QStringLiteral("Riepilogo diplomi e attestati non consegnati ai candidati");
     s.itemWidth = 1600;
     // Built when the window is created: the start-up instance, never shown, creates a missing

@@ -17,8 +17,6 @@ VELMORA_WINDOW(TfrmAltri, frmAltri)
 
 // What the shared dialogs fill in this window, or read from it, by their callers' tags.
 const bool kTargets = Targets::add({
-    Targets::Date{"datapro", "frmAltri", "txtDataPro"},
-    Targets::Date{"datades", "frmAltri", "txtDataDes"},
     Targets::Attach{"altri", "frmAltri"},
 });
 
@@ -55,6 +53,9 @@ const QList<RecordLayout::Field> kFields = {
     {"txtNote", "Note:", 0, 9, 1, Kind::Edit},
     {"txtCopia", "Copia digitale documento:", 1, 0, 1, Kind::Copy},
 };
+
+// The date picker's rows: one per date field of the table, tagged as the field is.
+const bool kDateTargets = Targets::add(RecordLayout::dateTargets("frmAltri", kFields));
 
 // --- the commands --------------------------------------------------------------------------
 

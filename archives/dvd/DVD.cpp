@@ -6,6 +6,7 @@
 #include "archives/dvd/TrovaDVD.h"
 #include "archives/dvd/TrovaDisponibiliDVD.h"
 #include "core/Languages.h"
+#include "core/Names.h"
 #include "dialogs/Targets.h"
 #include "dialogs/WebSearch.h"
 #include "patterns/StandardCommands.h"
@@ -20,7 +21,6 @@ VELMORA_WINDOW(TfrmDVD, frmDVD)
 
 // What the shared dialogs fill in this window, or read from it, by their callers' tags.
 const bool kTargets = Targets::add({
-    Targets::Date{"dvd_scadenza", "frmDVD", "txtScadenza"},
     Targets::Attach{"dvd", "frmDVD"},
 });
 
@@ -62,6 +62,9 @@ const QList<RecordLayout::Field> kFields = {
     {"txtScadenza", "Scadenza:", 3, 1, 0, Kind::Date, nullptr, "dvd_scadenza"},
     {"chkAnnullata", "Annullata", 3, 2, 1, Kind::Check},
 };
+
+// The date picker's rows: one per date field of the table, tagged as the field is.
+const bool kDateTargets = Targets::add(RecordLayout::dateTargets("frmDVD", kFields));
 
 const QStringList &genres()
 {
@@ -194,8 +197,7 @@ TfrmDVD::TfrmDVD(QWidget *parent) : RecordWindow(parent)
 void TfrmDVD::FormCreate()
 {
     buildLayout(dvdLayout());
-    if (auto *convalida = findChild<QLabel *>(QStringLiteral("txtConvalida")))
-        convalida->setText(QStringLiteral("No"));
+    Names::child<QLabel>(this, QStringLiteral("txtConvalida"))->setText(QStringLiteral("No"));
     onClick("cmdTrova", &TfrmDVD::cmdTrovaClick);
     onClick("cmdDisponibili", &TfrmDVD::cmdDisponibiliClick);
     onClick("cmdStampa", &TfrmDVD::cmdStampaClick);

@@ -37,16 +37,20 @@ const CardLayout &layout()
     return l;
 }
 
+namespace {
+// The fields read on every card, looked up when the program starts (FieldRef).
+const FieldRef kAnnullata(&layout, "Annullata");
+const FieldRef kScadenza(&layout, "Scadenza");
+}  // namespace
+
 bool isSearchable(const CardView &card)
 {
-    static const int flag = layout().at(QStringLiteral("Annullata"));
-    return card.flag(flag) == false;
+    return card.flag(kAnnullata) == false;
 }
 
 bool isAvailable(const CardView &card)
 {
-    static const int loanDate = layout().at(QStringLiteral("Scadenza"));
-    return isSearchable(card) && card.trimmedSlot(loanDate).isEmpty();
+    return isSearchable(card) && card.trimmedSlot(kScadenza).isEmpty();
 }
 
 }  // namespace DVD

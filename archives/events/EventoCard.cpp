@@ -37,14 +37,18 @@ const CardLayout &layout()
     return l;
 }
 
+namespace {
+// The fields read on every card, looked up when the program starts (FieldRef).
+const FieldRef kDataSca(&layout, "DataSca");
+const FieldRef kCompleto(&layout, "Completo");
+}  // namespace
+
 bool isOpenForJoining(const CardView &card, const QDate &today)
 {
-    static const int deadline = layout().at(QStringLiteral("DataSca"));
-    static const int full = layout().at(QStringLiteral("Completo"));
-    const QDate date = DateText::parseBytes(card.trimmedSlot(deadline));
+    const QDate date = DateText::parseBytes(card.trimmedSlot(kDataSca));
     if (!date.isValid() || DateText::isOver(date, today))
         return false;
-    return card.flag(full) == false;
+    return card.flag(kCompleto) == false;
 }
 
 }  // namespace Evento

@@ -6,6 +6,7 @@
 #include "archives/events/StampaRegistro.h"
 #include "archives/events/TrovaRegistro.h"
 #include "core/Amount.h"
+#include "core/Names.h"
 #include "core/TextRules.h"
 #include "dialogs/CheckButtons.h"
 #include "dialogs/ContactPicker.h"
@@ -25,9 +26,6 @@ VELMORA_WINDOW(TfrmRegistro, frmRegistro)
 
 // What the shared dialogs fill in this window, or read from it, by their callers' tags.
 const bool kTargets = Targets::add({
-    Targets::Date{"registro", "frmRegistro", "txtDataSca"},
-    Targets::Date{"data_inizio", "frmRegistro", "txtDataInizio"},
-    Targets::Date{"data_fine", "frmRegistro", "txtDataFine"},
     Targets::Attach{"registro", "frmRegistro"},
     Targets::Contact{"organizzatore", "frmRegistro", {{"txtOrganizzatore", "Cliente"}, {"txtRecapitoOrg", "Recapito"}}},
     Targets::Contact{"contatto", "frmRegistro", {{"txtContatto", "Cliente"}, {"txtRecapitoCon", "Recapito"}}},
@@ -68,6 +66,9 @@ const QList<RecordLayout::Field> kFields = {
     {"txtPosti", "N. totale posti:", 3, 1, 0, Kind::Centred},
     {"chkCompleto", "Al completo", 3, 1, 1, Kind::Check},
 };
+
+// The date picker's rows: one per date field of the table, tagged as the field is.
+const bool kDateTargets = Targets::add(RecordLayout::dateTargets("frmRegistro", kFields));
 
 // The fee and the advance: amount texts with a decimal comma, right-aligned.
 const char *const kAmounts[] = {"txtQuota", "txtAnticipo"};
@@ -217,11 +218,11 @@ void TfrmRegistro::FormCreate()
 {
     buildLayout(registroLayout());
     // Before the pattern sets the typing limits, which keep the amount fields' own rule.
-    for (const char *name : kAmounts)
-        if (auto *e = findChild<QLineEdit *>(QString::fromLatin1(name))) {
-            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            AmountField::install(e);
-        }
+    for (const char *name : kAmounts) {
+        auto *e = Names::child<QLineEdit>(this, QString::fromLatin1(name));
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        AmountField::install(e);
+    }
     onClick("cmdTrova", &TfrmRegistro::cmdTrovaClick);
     onClick("cmdStampa", &TfrmRegistro::cmdStampaClick);
     onClick("cmdEsporta", &TfrmRegistro::cmdEsportaClick);

@@ -9,10 +9,12 @@
 VELMORA_WINDOW(TfrmProgettiScaduti, frmProgettiScaduti)
 
 namespace {
+// The fields read on every card, looked up when the program starts (FieldRef).
+const FieldRef kDataScade(&Progetto::layout, "DataScade");
+const FieldRef kTerminato(&Progetto::layout, "Terminato");
+
 ListTable listTable()
 {
-    static const int deadline = Progetto::layout().at(QStringLiteral("DataScade"));
-    static const int finished = Progetto::layout().at(QStringLiteral("Terminato"));
     ListTable s;
     s.caption = QStringLiteral(" Riepilogo progetti scaduti non ultimati");
     s.layout = &Progetto::layout();
@@ -23,8 +25,8 @@ ListTable listTable()
     // the date picker never writes one) leaves that card out, and the list goes on with the
     // next card rather than stopping there.
     s.filter = [](const CardView &card) {
-        const QDate due = DateText::parse(card.raw(deadline));
-        return due.isValid() && DateText::isOver(due, DateText::today()) && card.flag(finished) == false;
+        const QDate due = DateText::parse(card.raw(kDataScade));
+        return due.isValid() && DateText::isOver(due, DateText::today()) && card.flag(kTerminato) == false;
     };
     s.printTitle = QStringLiteral("Riepilogo progetti non ultimati alla data di scadenza");
     s.itemWidth = 1600;

@@ -6,6 +6,7 @@
 #include "archives/projects/ProgettoCard.h"
 #include "archives/projects/TrovaProgetti.h"
 #include "core/Amount.h"
+#include "core/Names.h"
 #include "core/TextRules.h"
 #include "dialogs/ContactPicker.h"
 #include "dialogs/CreaRTF.h"
@@ -33,8 +34,6 @@ VELMORA_WINDOW(TfrmReferti, frmReferti)
 
 // What the shared dialogs fill in this window, or read from it, by their callers' tags.
 const bool kTargets = Targets::add({
-    Targets::Date{"referti_datainizio", "frmReferti", "txtDataInizio"},
-    Targets::Date{"referti_datascade", "frmReferti", "txtDataScade"},
     Targets::Attach{"referti", "frmReferti"},
     Targets::Sheet{"referti", "frmReferti", "Scheda_Progetto.rtf", "SCHEDA RIEPILOGATIVA PROGETTO",
                    "Questa procedura esporterà la scheda del progetto corrente in un documento in formato RTF."
@@ -105,6 +104,9 @@ const QList<RecordLayout::Field> kFields = {
     {"txtEffettuare", "Pagamenti da effettuare:", 5, 2, 1, Kind::Memo},
     {"txtTotCosti", "TOTALE IMPORTI VERSATI ALLA DATA ATTUALE:", 5, 3, 1, Kind::Edit},
 };
+
+// The date picker's rows: one per date field of the table, tagged as the field is.
+const bool kDateTargets = Targets::add(RecordLayout::dateTargets("frmReferti", kFields));
 
 // The pages: tab name, caption of the tab, glyph, and the field that a click on the tab focuses.
 struct PageDef {
@@ -221,13 +223,13 @@ TfrmReferti::TfrmReferti(QWidget *parent) : RecordWindow(parent)
 void TfrmReferti::FormCreate()
 {
     buildLayout(refertiLayout());
-    RecordParts::makeHidden(findChild<QWidget *>(QStringLiteral("panContainer")), QStringLiteral("lblFile"));
+    RecordParts::makeHidden(component(QStringLiteral("panContainer")), QStringLiteral("lblFile"));
     buildPages();
 
     // The amount rules before the pattern's typing limits, which keep asking them.
-    AmountField::install(findChild<QLineEdit *>(QStringLiteral("txtCostoPrev")), AmountField::Enter::Swallowed);
-    AmountField::install(findChild<QLineEdit *>(QStringLiteral("txtTotCosti")), AmountField::Enter::Swallowed);
-    new CountField(findChild<QLineEdit *>(QStringLiteral("txtTotMembri")));
+    AmountField::install(Names::child<QLineEdit>(this, QStringLiteral("txtCostoPrev")), AmountField::Enter::Swallowed);
+    AmountField::install(Names::child<QLineEdit>(this, QStringLiteral("txtTotCosti")), AmountField::Enter::Swallowed);
+    new CountField(Names::child<QLineEdit>(this, QStringLiteral("txtTotMembri")));
 
     onClick("cmdTrova", &TfrmReferti::cmdTrovaClick);
     onClick("cmdScaduti", &TfrmReferti::cmdScadutiClick);
@@ -242,7 +244,7 @@ void TfrmReferti::FormCreate()
 // of tabs at the left chooses the one shown.
 void TfrmReferti::buildPages()
 {
-    auto *container = findChild<QWidget *>(QStringLiteral("panContainer"));
+    QWidget *container = component(QStringLiteral("panContainer"));
     m_stack = container->findChild<QStackedWidget *>();
     Q_ASSERT(m_stack && m_stack->count() == 5);
     auto *tabs = new QFrame(container);
@@ -258,7 +260,7 @@ void TfrmReferti::buildPages()
     for (int i = 0; i < 5; ++i) {
         const PageDef &d = kPages[i];
         Page p;
-        p.first = findChild<QWidget *>(QString::fromLatin1(d.first));
+        p.first = component(QString::fromLatin1(d.first));
         p.panel = m_stack->widget(i);
         Q_ASSERT(p.panel->isAncestorOf(p.first));
         p.panel->setObjectName(QStringLiteral("pan") + QLatin1String(d.name));

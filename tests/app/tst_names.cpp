@@ -39,6 +39,27 @@ const CardLayout &provaCard()
     return l;
 }
 
+// Copies of the card above, each spoilt in one way.
+const CardLayout &misspeltCard()
+{
+    static const CardLayout l(QStringLiteral("TProvaNomi"),
+                              {{"txtNome", SlotKind::Text, 10}, {"txtCita", SlotKind::Text, 10}});
+    return l;
+}
+const CardLayout &shortCard()
+{
+    static const CardLayout l(QStringLiteral("TProvaNomi"), {{"txtNome", SlotKind::Text, 10}});
+    return l;
+}
+// A field that no window shows, marked so in the layout: nothing wrong.
+const CardLayout &longerCard()
+{
+    static const CardLayout l(QStringLiteral("TProvaNomi"), {{"txtNome", SlotKind::Text, 10},
+                                                            {"txtCitta", SlotKind::Text, 10},
+                                                            {"txtRiserva", SlotKind::Text, 10, OnWindow::NotShown}});
+    return l;
+}
+
 // A record window of two fields whose configuration is spoilt by `spoil` before it is installed.
 class TfrmNomi : public RecordWindow {
 public:
@@ -59,6 +80,8 @@ public:
         spoil(c);
         setupRecord(c);
     }
+    // A look-up by a literal name, as an archive's handler makes it.
+    QWidget *named(const QString &name) const { return component(name); }
 };
 
 }  // namespace
@@ -74,6 +97,9 @@ private slots:
     void wrongNameReported();
     void wrongRecordName_data();
     void wrongRecordName();
+    void wrongLiteralName();
+    void cardFieldsResolvedAtStart();
+    void wrongCardFieldOfAFilter();
 
 private:
     std::unique_ptr<TestSupport::Fixture> fx;
@@ -177,6 +203,14 @@ void TestNames::wrongRecordName_data()
     QTest::newRow("command named by the archive")
         << Spoil([](RecordConfig &c) { c.commands.save = "btnSalva"; }) << "btnSalva";
     QTest::newRow("card layout") << Spoil([](RecordConfig &c) { c.layout = nullptr; }) << "the card layout";
+    // The card layout against the window: a card field without its component (it would never
+    // load, and every save would blank it), and a field of the window without its card field.
+    QTest::newRow("card field without its component")
+        << Spoil([](RecordConfig &c) { c.layout = &misspeltCard(); }) << "txtCita";
+    QTest::newRow("window field without its card field")
+        << Spoil([](RecordConfig &c) { c.layout = &shortCard(); }) << "txtCitta";
+    QTest::newRow("card field marked as not shown")
+        << Spoil([](RecordConfig &c) { c.layout = &longerCard(); }) << QString();
 }
 
 void TestNames::wrongRecordName()
@@ -189,9 +223,53 @@ void TestNames::wrongRecordName()
         TfrmNomi w(spoil);
         QVERIFY2(name.isEmpty(), "the wrong name went unreported");
     } catch (const Missing &m) {
-        QCOMPARE(m.where, QStringLiteral("frmNomi"));
+        // A field of the window that the card lacks is reported with the card type.
+        QCOMPARE(m.where, name == QLatin1String("txtCitta") ? QStringLiteral("frmNomi: TProvaNomi")
+                                                            : QStringLiteral("frmNomi"));
         QCOMPARE(m.name, name);
     }
+}
+
+void TestNames::wrongLiteralName()
+{
+    // A component that a handler names by a literal, misspelt: reported with the window.
+    Reporting reporting;
+    TfrmNomi w([](RecordConfig &) {});
+    QCOMPARE(w.named(QStringLiteral("txtCitta"))->objectName(), QStringLiteral("txtCitta"));
+    try {
+        w.named(QStringLiteral("txtCita"));
+        QFAIL("the wrong name went unreported");
+    } catch (const Missing &m) {
+        QCOMPARE(m.where, QStringLiteral("frmNomi"));
+        QCOMPARE(m.name, QStringLiteral("txtCita"));
+    }
+}
+
+void TestNames::cardFieldsResolvedAtStart()
+{
+    // Every field that a filter, a sort key or a view reads on every card was looked up by the
+    // start-up, before any archive was searched.
+    const QList<const FieldRef *> refs = FieldRef::all();
+    QVERIFY(refs.size() >= 30);
+    for (const FieldRef *f : refs)
+        QVERIFY2(f->resolved(), f->name());
+}
+
+void TestNames::wrongCardFieldOfAFilter()
+{
+    // A filter's field misspelt: the look-up of every such field, as the start-up makes it,
+    // reports the card type and the name.
+    Reporting reporting;
+    const FieldRef misspelt(&provaCard, "Cita");
+    try {
+        FieldRef::resolveAll();
+        QFAIL("the wrong name went unreported");
+    } catch (const Missing &m) {
+        QCOMPARE(m.where, QStringLiteral("TProvaNomi"));
+        QCOMPARE(m.name, QStringLiteral("Cita"));
+    }
+    const FieldRef right(&provaCard, "Citta");
+    QCOMPARE(right.index(), 1);
 }
 
 QTEST_MAIN(TestNames)

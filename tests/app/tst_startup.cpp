@@ -62,19 +62,32 @@ void TestStartup::initTestCase()
 
 void TestStartup::creationOrder()
 {
-    const QStringList &order = Startup::creationOrder();
-    QCOMPARE(order.size(), 73);
-    QCOMPARE(QSet<QString>(order.begin(), order.end()).size(), 73);
-    QCOMPARE(order.first(), QStringLiteral("TfrmPassword"));
-    QCOMPARE(order.at(1), QStringLiteral("TfrmAvvio"));
-    QCOMPARE(order.at(2), QStringLiteral("TfrmCambiaPassword"));
-    QCOMPARE(order.mid(3, 3), (QStringList{"TfrmGuida", "TfrmInfo", "TfrmSplash"}));
-    QCOMPARE(order.indexOf("TfrmClienti"), 6);
-    QCOMPARE(order.indexOf("TfrmNonConsegnati"), 39);
-    QCOMPARE(order.indexOf("TfrmDaCompletare"), 44);
-    QCOMPARE(order.last(), QStringLiteral("TfrmExpMensili"));
-    for (const QString &c : order)
-        QVERIFY2(c.startsWith(QStringLiteral("Tfrm")), qPrintable(c));
+    // The order written out here, not read from the program: two classes swapped in the
+    // program's list are caught.
+    const QStringList expected = {
+        "TfrmPassword",          "TfrmAvvio",            "TfrmCambiaPassword",   "TfrmGuida",
+        "TfrmInfo",              "TfrmSplash",           "TfrmClienti",          "TfrmCodFisc",
+        "TfrmPartitaIva",        "TfrmCarta",            "TfrmIban",             "TfrmAllegaCartella",
+        "TfrmRicontatta",        "TfrmTrovaClienti",     "TfrmExpClienti",       "TfrmMenuReferti",
+        "TfrmReferti",           "TfrmCalendario",       "TfrmExpReferti",       "TfrmProgettiScaduti",
+        "TfrmTrovaProgetti",     "TfrmCreaRTF",          "TfrmBibliografie",     "TfrmCodici_Dewey",
+        "TfrmDVD",               "TfrmExpBibliografie",  "TfrmExpDVD",           "TfrmExpLibri",
+        "TfrmLibri",             "TfrmMenuServizi",      "TfrmStampaDVD",        "TfrmStampaLibro",
+        "TfrmTrovaBibliografie", "TfrmTrovaDisponibili", "TfrmTrovaDisponibiliDVD", "TfrmTrovaDVD",
+        "TfrmTrovaLibri",        "TfrmDiplomi",          "TfrmExpDiplomi",       "TfrmNonConsegnati",
+        "TfrmTrovaDiplomi",      "TfrmStampaDiploma",    "TfrmAltri",            "TfrmExpAltri",
+        "TfrmDaCompletare",      "TfrmTrovaAltri",       "TfrmStampaAltri",      "TfrmMenuBollette",
+        "TfrmBolletta",          "TfrmMenuRiepCosti",    "TfrmZoom",             "TfrmWebCam",
+        "TfrmSospesi",           "TfrmScadute",          "TfrmExpBollette",      "TfrmTrovaBollette",
+        "TfrmAnteprimaPrev",     "TfrmStampaBol",        "TfrmRiepCosti",        "TfrmRegistro",
+        "TfrmTrovaRegistro",     "TfrmStampaRegistro",   "TfrmDaAderire",        "TfrmExpRegistro",
+        "TfrmScadenzario",       "TfrmTrovaScadenzario", "TfrmExpScadenzario",   "TfrmDaConfermare",
+        "TfrmConfermati",        "TfrmNonConfermati",    "TfrmExpImminenti",     "TfrmExpGiornaliere",
+        "TfrmExpMensili",
+    };
+    QCOMPARE(expected.size(), 73);
+    QCOMPARE(QSet<QString>(expected.begin(), expected.end()).size(), 73);
+    QCOMPARE(Startup::creationOrder(), expected);
 }
 
 void TestStartup::startUp()

@@ -14,6 +14,7 @@
 #include "widgets/FieldRules.h"
 
 #include <QCalendarWidget>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,8 @@ class TestDialogTargets : public QObject {
 private slots:
     void initTestCase();
     void everyDialogHasRows();
+    void dialogsNameNoArchive();
+    void datesFromTheFieldTable();
     void dates_data();
     void dates();
     void attachments_data();
@@ -75,6 +78,59 @@ void TestDialogTargets::everyDialogHasRows()
     for (const Targets::Date &d : Targets::dates())
         tags.insert(QString::fromLatin1(d.tag));
     QCOMPARE(tags.size(), 12);
+}
+
+// The shared dialogs name no archive: no caller tag or window that an archive registers stands
+// in their code (comments aside); each reaches an archive only through its registered rows.
+void TestDialogTargets::dialogsNameNoArchive()
+{
+    QSet<QString> names;
+    for (const Targets::Date &d : Targets::dates())
+        names << QString::fromLatin1(d.tag) << QString::fromLatin1(d.window);
+    for (const Targets::Attach &a : Targets::attachments())
+        names << QString::fromLatin1(a.tag) << QString::fromLatin1(a.window);
+    for (const Targets::Sheet &s : Targets::sheets())
+        names << QString::fromLatin1(s.tag) << QString::fromLatin1(s.window);
+    for (const Targets::Contact &c : Targets::contacts())
+        names << QString::fromLatin1(c.tag) << QString::fromLatin1(c.window);
+    QStringList found;
+    QDirIterator it(QStringLiteral(VELMORA_SOURCE_DIR) + QStringLiteral("/dialogs"), {"*.h", "*.cpp"}, QDir::Files);
+    int files = 0;
+    while (it.hasNext()) {
+        QFile f(it.next());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        ++files;
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString code = lines.at(i).section(QStringLiteral("//"), 0, 0);
+            for (const QString &n : std::as_const(names))
+                if (code.contains(QLatin1Char('"') + n + QLatin1Char('"')))
+                    found.append(QStringLiteral("%1:%2: %3").arg(it.fileName()).arg(i + 1).arg(n));
+        }
+    }
+    QVERIFY(files > 10);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+}
+
+// A date field's picker tag is written once, in its field row: the picker's row follows from
+// it, one for each date field that has a tag, and none for any other field.
+void TestDialogTargets::datesFromTheFieldTable()
+{
+    using Kind = RecordLayout::Kind;
+    const QList<RecordLayout::Field> fields = {
+        {"txtNome", "Nome:", 0, 0, 1, Kind::Edit},
+        {"txtInizio", "Inizio:", 0, 1, 0, Kind::Date, "btnInizio", "prova_inizio"},
+        {"txtOggi", "Oggi:", 0, 1, 0, Kind::Date},
+        {"txtFine", "Fine:", 0, 2, 0, Kind::Date, nullptr, "prova_fine"},
+    };
+    const QList<Targets::Row> rows = RecordLayout::dateTargets("frmProva", fields);
+    QCOMPARE(rows.size(), 2);
+    const QStringList expected[] = {{"prova_inizio", "frmProva", "txtInizio"}, {"prova_fine", "frmProva", "txtFine"}};
+    for (int i = 0; i < 2; ++i) {
+        const auto *d = std::get_if<Targets::Date>(&rows.at(i));
+        QVERIFY(d);
+        QCOMPARE((QStringList{d->tag, d->window, d->field}), expected[i]);
+    }
 }
 
 void TestDialogTargets::dates_data() { addRows(Targets::dates()); }

@@ -2,7 +2,8 @@
 //   core → platform → widgets → dialogs → patterns → archives and shell → app
 // An archive uses no other archive, and the archives' widget-free data (their card layouts
 // *Card and list lines *Line, compiled into the core) uses the core alone. This test reads every
-// source of the tree and fails on an include that points up or sideways.
+// source of the tree and fails on an include that points up or sideways, and on a colour written
+// out anywhere but in the look (widgets/Look), where every named colour of the windows stands.
 
 #include <QDirIterator>
 #include <QFile>
@@ -75,6 +76,44 @@ QStringList check(const QString &root)
     return wrong;
 }
 
+// Every colour written out in `text` (the source `path`): an RGB or hexadecimal QColor, a "#..."
+// colour text, one of Qt's named colours but white, black and transparent. Comments are skipped.
+QStringList colourLiterals(const QString &path, const QString &text)
+{
+    static const QRegularExpression literal(QStringLiteral(
+        "QColor(\\s+\\w+)?\\s*[({]\\s*(\\d|\"#)|QColor::from(Rgb|Hsv|Hsl|Cmyk)|\\bqRgba?\\(|\"#[0-9A-Fa-f]{3,8}\"|"
+        "Qt::(red|green|blue|cyan|magenta|yellow|gray|darkGray|lightGray|darkRed|darkGreen|darkBlue|"
+        "darkCyan|darkMagenta|darkYellow|color0|color1)\\b|QColorConstants::"));
+    QStringList found;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString code = lines.at(i).section(QStringLiteral("//"), 0, 0);
+        if (code.contains(literal))
+            found.append(QStringLiteral("%1:%2: %3").arg(path).arg(i + 1).arg(lines.at(i).trimmed()));
+    }
+    return found;
+}
+
+// Every colour written out below `root` outside the look.
+QStringList coloursOutsideTheLook(const QString &root)
+{
+    QStringList found;
+    for (const QString &top : kLayers + QStringList{QStringLiteral("shell")}) {
+        QDirIterator it(root + QLatin1Char('/') + top, {"*.h", "*.cpp"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString path = QDir(root).relativeFilePath(file);
+            if (path.startsWith(QLatin1String("widgets/Look.")))
+                continue;
+            QFile f(file);
+            if (f.open(QIODevice::ReadOnly))
+                found += colourLiterals(path, QString::fromUtf8(f.readAll()));
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 class TestLayers : public QObject {
@@ -85,6 +124,34 @@ private slots:
         QVERIFY(QFileInfo::exists(QStringLiteral(VELMORA_SOURCE_DIR "/core")));
         const QStringList wrong = check(QStringLiteral(VELMORA_SOURCE_DIR));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    void coloursOnlyInTheLook()
+    {
+        const QStringList found = coloursOutsideTheLook(QStringLiteral(VELMORA_SOURCE_DIR));
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
+    void colourLiteralsAreFound_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("RGB") << "Look::solid(w, QColor(255, 255, 255, 140));" << true;
+        QTest::newRow("hexadecimal") << "const QColor kColour(0x2E, 0x8B, 0x57);" << true;
+        QTest::newRow("named colour kept") << "constexpr QColor kColour = Look::seaGreen();" << false;
+        QTest::newRow("hexadecimal in a call") << "p.setPen(QColor(0x2E, 0x8B, 0x57));" << true;
+        QTest::newRow("colour text") << "QColor(\"#2E8B57\")" << true;
+        QTest::newRow("colour text alone") << "setStyleSheet(\"#ff0000\")" << true;
+        QTest::newRow("Qt's grey") << "Look::textColour(file, Qt::gray);" << true;
+        QTest::newRow("Qt's white") << "Look::solid(panel, Qt::white);" << false;
+        QTest::newRow("named in the look") << "Look::textColour(file, Look::pathGrey());" << false;
+        QTest::newRow("in a comment") << "x(); // QColor(0, 0, 0)" << false;
+    }
+    void colourLiteralsAreFound()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, found);
+        QCOMPARE(colourLiterals(QStringLiteral("a.cpp"), line).size(), found ? 1 : 0);
     }
 
     void wrongIncludesAreFound_data()
