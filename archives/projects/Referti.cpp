@@ -283,8 +283,7 @@ void TfrmReferti::buildPages()
     }
     column->addStretch(1);
     // At the left of the sections, below the toolbar.
-    if (auto *beside = container->findChild<QBoxLayout *>(QStringLiteral("laySections")))
-        beside->insertWidget(0, tabs);
+    Names::child<QBoxLayout>(container, QStringLiteral("laySections"))->insertWidget(0, tabs);
 }
 
 void TfrmReferti::selectSection(int n)
