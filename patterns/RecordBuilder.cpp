@@ -103,10 +103,13 @@ QFrame *RecordBuilder::frame(const RecordLayout &layout)
     auto *container = new QFrame(canvas);
     container->setObjectName(QStringLiteral("panContainer"));
     container->setMaximumWidth(1500);
-    // Under a toolbar row the panel goes across the window, its width to the fields.
+    // Under a toolbar row the panel goes across the window, its width to the fields, and from its
+    // top, so that the toolbar stands along the top of the window whatever height the sections
+    // take; the space they leave is below them.
     if (layout.toolbar == RecordLayout::Toolbar::Row) {
         centre->setColumnStretch(0, 0);
         centre->setColumnStretch(2, 0);
+        centre->setRowStretch(0, 0);
     }
     centre->addWidget(container, 1, 1);
     scroll->setWidget(canvas);

@@ -223,12 +223,14 @@ void TstRecordPlaces::commandsStandInTheirOrder()
         else
             QVERIFY2(place.right() < all.left(), qPrintable(f->objectName() + QStringLiteral(" ") + at(place)));
     }
-    // A row is a toolbar across the top: it begins at the left of the fields.
+    // A row is a toolbar across the top: it begins at the left of the fields, and nothing but the
+    // panel's and the toolbar's margins stands above it, however much room the fields leave.
     if (row) {
         int left = INT_MAX;
         for (QWidget *f : fields)
             left = qMin(left, placeOf(f, w).left());
         QVERIFY2(all.left() <= left, qPrintable(at(all)));
+        QVERIFY2(all.top() <= 24, qPrintable(at(all)));
     }
 }
 
