@@ -84,6 +84,19 @@ void CheckDialog::showEvent(QShowEvent *e)
 
 void CheckDialog::FormShow() { m_field->setFocus(Qt::OtherFocusReason); }
 
+// The value handed in by the record window is a code the user typed: once shown, the cursor goes
+// to its end with nothing selected, so that a key typed completes the value instead of replacing
+// it. (Showing a dialog gives its focused field a Tab focus, which selects an edit's whole text;
+// that happens after the show event, so the cursor is put in place here, when it is over.)
+void CheckDialog::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    if (visible) {
+        m_field->deselect();
+        m_field->end(false);
+    }
+}
+
 void CheckDialog::btnControllaClick()
 {
     const Validators::Verdict v = verdict(m_field->text());

@@ -44,6 +44,7 @@ protected:
     virtual Validators::Verdict verdict(const QString &fieldText) const = 0;
 
     void showEvent(QShowEvent *e) override;
+    void setVisible(bool visible) override;
 
 private:
     QLineEdit *m_field = nullptr;

@@ -71,6 +71,8 @@ private slots:
     void verdicts();
     void focusBackAfterWarning_data();
     void focusBackAfterWarning();
+    void openingKeepsTheValue_data();
+    void openingKeepsTheValue();
     void clickPlacesTheCursor_data();
     void clickPlacesTheCursor();
     void chiudiClosesSilently_data();
@@ -314,6 +316,36 @@ void TstValidatorDialogs::focusBackAfterWarning()
     QVERIFY(!f->hasSelectedText());
     QCOMPARE(f->cursorPosition(), int(value.size()));
     QTest::keyClicks(f, typed);
+    QCOMPARE(f->text(), value + typed);
+}
+
+// A dialog opened on the record window's value gives its field the focus with the cursor at the
+// end of the value and nothing selected: the key typed next is added to the value.
+void TstValidatorDialogs::openingKeepsTheValue_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("VAT number") << "frmPartitaIva" << "0123456120" << "9";
+    QTest::newRow("card number") << "frmCarta" << "37828224631000" << "5";
+    QTest::newRow("tax code") << "frmCodFisc" << "RSSMRA85T10A562" << "S";
+    QTest::newRow("IBAN") << "frmIban" << "IT60X054281110100000012345" << "6";
+}
+
+void TstValidatorDialogs::openingKeepsTheValue()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, value);
+    QFETCH(QString, typed);
+    TestSupport::Fixture fx;
+    auto d = makeDialog(which);
+    QLineEdit *f = fieldOf(d.get(), which);
+    f->setText(value);
+    showActive(d.get());
+    QCOMPARE(QApplication::focusWidget(), f);
+    QVERIFY(!f->hasSelectedText());
+    QCOMPARE(f->cursorPosition(), int(value.size()));
+    QTest::keyClicks(QApplication::focusWidget(), typed);
     QCOMPARE(f->text(), value + typed);
 }
 
