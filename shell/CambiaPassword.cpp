@@ -52,7 +52,6 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : Showing<QWidget>(paren
 
 void TfrmCambiaPassword::FormShow()
 {
-    ShellLook::centre(this);
     txtPasswordOld->clear();
     txtPasswordNew->clear();
     txtConferma->clear();

@@ -5,11 +5,14 @@
 // at most two lines, the fields are wide enough for the values they hold (a tax code, a date, an
 // amount), and the window manager offers no minimise or maximise command on a window that has no
 // such buttons. Switching the sections of the projects window moves nothing but the section.
+// Every window that is not maximised opens with its frame, title bar included, centred on the
+// screen's available area or on the frame of the window that opens it, as the window asks.
 //
 // VELMORA_DESKTOP_SHOTS=folder keeps a picture of the screen for every window checked.
 #include "support/TestSupport.h"
 
 #include "app/startup/Startup.h"
+#include "platform/FakeCamera.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/ClickImage.h"
 
@@ -31,6 +34,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 
 namespace {
 
@@ -202,7 +206,40 @@ QMap<QString, QRect> commandPlaces(QWidget *w)
     return places;
 }
 
+// The window's frame as the window manager has it now (QWidget::frameGeometry() learns a frame
+// only when the window moves after being framed).
+QRect frameOf(QWidget *w) { return w->windowHandle()->frameGeometry(); }
+
+// Where a window stands against the rectangle it is centred on, its frame included: empty when
+// the middle of its frame lies within two pixels of the middle of `over`, or, where a frame so
+// centred would leave the screen's available area, when it lies inside that area instead.
+QString placement(QWidget *w, const QRect &over)
+{
+    const QRect frame = frameOf(w);
+    QRect centred(QPoint(0, 0), frame.size());
+    centred.moveCenter(over.center());
+    const QPoint off = frame.center() - over.center();
+    if (available().contains(centred) ? qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2 : available().contains(frame))
+        return {};
+    return QStringLiteral("%1 frame %2,%3 %4x%5: its middle lies %6,%7 from the middle of %8,%9 %10x%11")
+        .arg(w->objectName())
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(off.x())
+        .arg(off.y())
+        .arg(over.x())
+        .arg(over.y())
+        .arg(over.width())
+        .arg(over.height());
+}
+
+enum class Where { Screen, Caller };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Where)
 
 class TstDesktopFit : public QObject {
     Q_OBJECT
@@ -210,6 +247,9 @@ private slots:
     void initTestCase();
     void everyWindowFits();
     void projectSectionsKeepTheCommandsInPlace();
+    void everyWindowOpensCentredOnTheScreen();
+    void secondaryWindowsOpenWhereTheirCallerPutsThem_data();
+    void secondaryWindowsOpenWhereTheirCallerPutsThem();
 
 private:
     std::unique_ptr<TestSupport::Fixture> m_fx;
@@ -292,6 +332,93 @@ void TstDesktopFit::projectSectionsKeepTheCommandsInPlace()
         panelArea = panel;
     }
     w->hide();
+}
+
+// Every window that the program does not open maximised, shown on its own (the start-up
+// instances have no owner), opens with its frame centred on the screen's available area.
+void TstDesktopFit::everyWindowOpensCentredOnTheScreen()
+{
+    QStringList found;
+    for (QWidget *w : std::as_const(m_windows)) {
+        w->show();
+        settle(w);
+        if (!maximised(w)) {
+            if (const QString p = placement(w, available()); !p.isEmpty())
+                found << p;
+            if (frameOf(w).top() < available().top())
+                found << w->objectName() + QStringLiteral(" has its title bar off the screen");
+        }
+        w->hide();
+        QTest::qWait(20);
+    }
+    for (const QString &p : std::as_const(found))
+        qWarning("%s", qPrintable(p));
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 windows out of place, listed above").arg(found.size())));
+}
+
+void TstDesktopFit::secondaryWindowsOpenWhereTheirCallerPutsThem_data()
+{
+    QTest::addColumn<QString>("caller");
+    QTest::addColumn<QString>("command");  // a command to click, or a date field to type in
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<Where>("where");
+    QTest::newRow("search") << "frmLibri" << "cmdTrova" << "frmTrovaLibri" << Where::Screen;
+    QTest::newRow("export") << "frmLibri" << "cmdEsporta" << "frmExpLibri" << Where::Screen;
+    QTest::newRow("help") << "frmLibri" << "cmdGuida" << "frmGuida" << Where::Screen;
+    QTest::newRow("attachments") << "frmLibri" << "cmdFile" << "frmAllegaCartella" << Where::Screen;
+    QTest::newRow("list") << "frmAltri" << "cmdDaCompletare" << "frmDaCompletare" << Where::Screen;
+    QTest::newRow("books print") << "frmLibri" << "cmdStampa" << "frmStampaLibro" << Where::Caller;
+    QTest::newRow("documents print") << "frmAltri" << "cmdStampa" << "frmStampaAltri" << Where::Caller;
+    QTest::newRow("date picker") << "frmLibri" << "txtScadenza" << "frmCalendario" << Where::Caller;
+    QTest::newRow("rtf sheet") << "frmBibliografie" << "cmdWord" << "frmCreaRTF" << Where::Caller;
+    QTest::newRow("camera") << "frmBolletta" << "btnAcquisisciFoto" << "frmWebCam" << Where::Caller;
+    QTest::newRow("bills print") << "frmBolletta" << "btnStampa" << "frmStampaBol" << Where::Caller;
+    QTest::newRow("bills preview") << "frmBolletta" << "btnAnteprima" << "frmAnteprimaPrev" << Where::Caller;
+}
+
+// A secondary window opened by its caller, created afresh as the program does: centred on the
+// screen, or on its caller's frame. The caller stands off the middle of the screen, not
+// maximised, so that the two differ.
+void TstDesktopFit::secondaryWindowsOpenWhereTheirCallerPutsThem()
+{
+    QFETCH(QString, caller);
+    QFETCH(QString, command);
+    QFETCH(QString, opened);
+    QFETCH(Where, where);
+    Platform::FakeCamera camera;
+    QWidget *w = WindowRegistry::find(caller);
+    QVERIFY(w);
+    w->show();
+    settle(w);
+    w->setWindowState(Qt::WindowNoState);
+    w->setGeometry(QRect(available().topLeft() + QPoint(20, 40), QSize(900, 600)));
+    QTRY_COMPARE(frameOf(w).size(), w->size().grownBy(w->windowHandle()->frameMargins()));
+    settle(w);
+
+    QString name;
+    QString problem;
+    QRect callerFrame;
+    m_fx->rec->modalScripts.enqueue([&](QWidget *d) {
+        settle(d);
+        name = d->objectName();
+        callerFrame = frameOf(w);
+        problem = placement(d, where == Where::Screen ? available() : callerFrame);
+        keepShot(QStringLiteral("%1-over-%2").arg(name, caller));
+    });
+    QWidget *c = w->findChild<QWidget *>(command);
+    QVERIFY(c);
+    if (auto *field = qobject_cast<QLineEdit *>(c)) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Space);
+    } else {
+        TestSupport::click(c);
+    }
+    m_fx->rec->modalScripts.clear();
+    w->hide();
+    w->setWindowState(Qt::WindowMaximized);
+    QCOMPARE(name, opened);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(where == Where::Screen || callerFrame.center() != available().center());
 }
 
 QTEST_MAIN(TstDesktopFit)
