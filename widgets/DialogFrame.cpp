@@ -121,7 +121,7 @@ QRect centred(const QSize &frame, const QRect &over, const QRect &screen)
 
 Qt::WindowFlags withoutWindowButtons(Qt::WindowType type)
 {
-    return type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    return type | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 }
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &text)

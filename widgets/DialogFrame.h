@@ -15,8 +15,8 @@ namespace DialogFrame {
 // Where a window opens: centred on the window that opens it (its owner), or on the screen.
 enum class Place { OverOwner, ScreenCentre };
 
-// Fixed size (from the layout), no minimise or maximise button, the caption as given, and the
-// window placed (below) at every showing.
+// Fixed size (from the layout), no window button, the caption as given, and the window placed
+// (below) at every showing.
 void fixed(QDialog *d, const QString &caption, Place place);
 
 // Places the window each time the program shows it: its frame (title bar and borders included)
@@ -31,10 +31,10 @@ void place(QWidget *w, Place place);
 // would leave it (its top left corner kept inside where the frame is larger than the screen).
 QRect centred(const QSize &frame, const QRect &over, const QRect &screen);
 
-// The flags of a window of the given type with a title and no minimise or maximise button.
-// The close command stays: a window that names none of its buttons gets every command from the
-// window manager, minimising and maximising included, while one that names the close button
-// alone gets that one only.
+// The flags of a window of the given type with a title bar and no window button: the window
+// closes through its own commands (and Escape where it has it). A window that names none of its
+// buttons gets every button from the window manager, hence the title bar customised to the title
+// alone.
 Qt::WindowFlags withoutWindowButtons(Qt::WindowType type = Qt::Dialog);
 
 // A push button with its object name and text, never auto-default: Return in a field of the

@@ -7,6 +7,8 @@
 // such buttons. Switching the sections of the projects window moves nothing but the section.
 // Every window that is not maximised opens with its frame, title bar included, centred on the
 // screen's available area or on the frame of the window that opens it, as the window asks.
+// A window without window buttons offers none, not even closing (the camera window keeps closing
+// and minimising).
 //
 // VELMORA_DESKTOP_SHOTS=folder keeps a picture of the screen for every window checked.
 #include "support/TestSupport.h"
@@ -250,6 +252,7 @@ private slots:
     void everyWindowOpensCentredOnTheScreen();
     void secondaryWindowsOpenWhereTheirCallerPutsThem_data();
     void secondaryWindowsOpenWhereTheirCallerPutsThem();
+    void windowsWithoutButtonsOfferNone();
 
 private:
     std::unique_ptr<TestSupport::Fixture> m_fx;
@@ -419,6 +422,35 @@ void TstDesktopFit::secondaryWindowsOpenWhereTheirCallerPutsThem()
     QCOMPARE(name, opened);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(where == Where::Screen || callerFrame.center() != available().center());
+}
+
+// Under fluxbox, which takes a window's buttons from its hints: a window that the program does
+// not open maximised offers no window command (closing included: each closes through its own
+// commands); the camera window offers closing and minimising.
+void TstDesktopFit::windowsWithoutButtonsOfferNone()
+{
+    QStringList found;
+    bool camera = false;
+    for (QWidget *w : std::as_const(m_windows)) {
+        w->show();
+        settle(w);
+        if (!maximised(w)) {
+            const QString actions = allowedActions(w);
+            if (w->objectName() == QLatin1String("frmWebCam")) {
+                camera = true;
+                if (!actions.contains(QLatin1String("CLOSE")) || !actions.contains(QLatin1String("MINIMIZE")))
+                    found << QStringLiteral("frmWebCam cannot be closed and minimised: ") + actions;
+            } else if (actions.contains(QLatin1String("CLOSE"))) {
+                found << w->objectName() + QStringLiteral(" offers a close button");
+            }
+        }
+        w->hide();
+        QTest::qWait(20);
+    }
+    for (const QString &p : std::as_const(found))
+        qWarning("%s", qPrintable(p));
+    QVERIFY(camera);
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 windows, listed above").arg(found.size())));
 }
 
 QTEST_MAIN(TstDesktopFit)

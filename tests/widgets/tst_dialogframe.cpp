@@ -1,5 +1,6 @@
 // Where the dialogs open: centred on the screen's available area or on their owner's frame,
-// moved into the screen where they would leave it, title bar first. (The frames that a window manager draws are checked on a real desktop
+// moved into the screen where they would leave it, title bar first; and their frame, a title bar
+// without window buttons. (The frames that a window manager draws are checked on a real desktop
 // by tests/desktop/tst_desktopfit.)
 #include "widgets/DialogFrame.h"
 
@@ -19,6 +20,7 @@ private slots:
     void screenCentre();
     void overOwner();
     void overHiddenOwnerTakesTheScreen();
+    void noWindowButtons();
 };
 
 void TestDialogFrame::centred_data()
@@ -97,6 +99,16 @@ void TestDialogFrame::overHiddenOwnerTakesTheScreen()
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d.get()));
     QCOMPARE(frameOf(d.get()).center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+}
+
+void TestDialogFrame::noWindowButtons()
+{
+    std::unique_ptr<QDialog> d(dialog(nullptr, DialogFrame::Place::ScreenCentre));
+    QCOMPARE(d->windowFlags() & (Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
+                                 Qt::WindowCloseButtonHint),
+             Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QCOMPARE(DialogFrame::withoutWindowButtons(Qt::Window) & Qt::WindowType_Mask, Qt::Window);
+    QVERIFY(!(DialogFrame::withoutWindowButtons(Qt::Window) & Qt::WindowCloseButtonHint));
 }
 
 QTEST_MAIN(TestDialogFrame)
