@@ -9,6 +9,9 @@
 // screen's available area or on the frame of the window that opens it, as the window asks.
 // A window without window buttons offers none, not even closing (the camera window keeps closing
 // and minimising).
+// The test runs under fluxbox and under openbox, whose frames differ (VELMORA_DESKTOP_WM names the
+// one running); the window buttons are checked under fluxbox only, which takes them from the
+// window's hints.
 //
 // VELMORA_DESKTOP_SHOTS=folder keeps a picture of the screen for every window checked.
 #include "support/TestSupport.h"
@@ -41,6 +44,9 @@
 namespace {
 
 QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// The window manager that frames the windows (on-desktop.sh names it).
+QString windowManager() { return qEnvironmentVariable("VELMORA_DESKTOP_WM", QStringLiteral("fluxbox")); }
 
 // Waits until the window manager has framed and placed the window and its size has settled.
 void settle(QWidget *w)
@@ -178,8 +184,9 @@ QStringList problems(QWidget *top)
     }
 
     // A window that the program does not open maximised has no minimise or maximise command;
-    // the camera window alone keeps its minimise button.
-    if (!maximised(top)) {
+    // the camera window alone keeps its minimise button. Only fluxbox takes the buttons from the
+    // window's hints (openbox offers its own whatever a window asks).
+    if (!maximised(top) && windowManager() == QLatin1String("fluxbox")) {
         const QString actions = allowedActions(top);
         if (actions.contains(QLatin1String("MAXIMIZE")))
             found << top->objectName() + QStringLiteral(" can be maximised");
@@ -394,8 +401,11 @@ void TstDesktopFit::secondaryWindowsOpenWhereTheirCallerPutsThem()
     w->show();
     settle(w);
     w->setWindowState(Qt::WindowNoState);
-    w->setGeometry(QRect(available().topLeft() + QPoint(20, 40), QSize(900, 600)));
-    QTRY_COMPARE(frameOf(w).size(), w->size().grownBy(w->windowHandle()->frameMargins()));
+    const QRect normal(available().topLeft() + QPoint(20, 40), QSize(900, 600));
+    w->setGeometry(normal);
+    // The window manager has put the caller where it was asked, in its frame.
+    QTRY_COMPARE(w->windowHandle()->geometry(), normal);
+    QTRY_COMPARE(frameOf(w), normal.marginsAdded(w->windowHandle()->frameMargins()));
     settle(w);
 
     QString name;
@@ -429,6 +439,8 @@ void TstDesktopFit::secondaryWindowsOpenWhereTheirCallerPutsThem()
 // commands); the camera window offers closing and minimising.
 void TstDesktopFit::windowsWithoutButtonsOfferNone()
 {
+    if (windowManager() != QLatin1String("fluxbox"))
+        QSKIP("only fluxbox takes a window's buttons from its hints");
     QStringList found;
     bool camera = false;
     for (QWidget *w : std::as_const(m_windows)) {
