@@ -12,6 +12,7 @@
 // The test runs under fluxbox and under openbox, whose frames differ (VELMORA_DESKTOP_WM names the
 // one running); the window buttons are checked under fluxbox only, which takes them from the
 // window's hints.
+// The deadlines window's two panels show their contents in one box at one place.
 //
 // VELMORA_DESKTOP_SHOTS=folder keeps a picture of the screen for every window checked.
 #include "support/TestSupport.h"
@@ -27,6 +28,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -260,6 +262,7 @@ private slots:
     void secondaryWindowsOpenWhereTheirCallerPutsThem_data();
     void secondaryWindowsOpenWhereTheirCallerPutsThem();
     void windowsWithoutButtonsOfferNone();
+    void deadlinePanelsTakeOnePlace();
 
 private:
     std::unique_ptr<TestSupport::Fixture> m_fx;
@@ -463,6 +466,31 @@ void TstDesktopFit::windowsWithoutButtonsOfferNone()
         qWarning("%s", qPrintable(p));
     QVERIFY(camera);
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 windows, listed above").arg(found.size())));
+}
+
+// The deadlines window's two panels show their contents in one box of one size at one place:
+// nothing moves when a year opens.
+void TstDesktopFit::deadlinePanelsTakeOnePlace()
+{
+    QWidget *w = WindowRegistry::find(QStringLiteral("frmScadenzario"));
+    QVERIFY(w);
+    w->show();
+    settle(w);
+    auto *start = w->findChild<QWidget *>(QStringLiteral("panAvvio"));
+    QVERIFY(start && start->isVisible());
+    // The start panel's content: the one box on it.
+    const QList<QFrame *> boxes = start->findChildren<QFrame *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(boxes.size(), 1);
+    const QRect startBox(boxes.first()->mapTo(w, QPoint(0, 0)), boxes.first()->size());
+
+    w->findChild<QLineEdit *>(QStringLiteral("txtAnno"))->setText(QStringLiteral("2024"));
+    TestSupport::click(w->findChild<QWidget *>(QStringLiteral("btnApri")));
+    settle(w);
+    auto *record = w->findChild<QWidget *>(QStringLiteral("panContainer"));
+    QVERIFY(record && record->isVisible() && !start->isVisible());
+    const QRect recordBox(record->mapTo(w, QPoint(0, 0)), record->size());
+    w->hide();
+    QCOMPARE(recordBox, startBox);
 }
 
 QTEST_MAIN(TstDesktopFit)
