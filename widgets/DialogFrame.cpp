@@ -45,20 +45,21 @@ public:
             const QMargins own = handle ? handle->frameMargins() : QMargins();
             m_frame = framed(own) ? own : g_lastFrame;
             moveTo(m_frame);
-            m_settling = true;
-        } else if (o == m_handle && m_settling && (e->type() == QEvent::Expose || e->type() == QEvent::Move) &&
+        } else if (o == m_handle && (e->type() == QEvent::Expose || e->type() == QEvent::Move) &&
                    m_handle->isVisible()) {
-            // Once the window manager has framed the window (known when the window shows or
-            // moves after it, and not before), its frame is known.
+            // The frame is known once the window manager has framed the window (seen when the
+            // window shows or moves, and not before); a window manager can build it in steps.
+            // Each time it turns out other than the frame the window was placed with, the window
+            // is placed again; a move by the user keeps the frame, and the window stays where
+            // the user put it.
             const QMargins real = m_handle->frameMargins();
             if (framed(real)) {
-                m_settling = false;
                 g_lastFrame = real;
-                if (real != m_frame)
+                if (real != m_frame) {
+                    m_frame = real;
                     moveTo(real);
+                }
             }
-        } else if (o == m_window && e->type() == QEvent::Hide) {
-            m_settling = false;
         }
         return false;
     }
@@ -85,8 +86,7 @@ private:
     QWidget *m_window;
     Place m_place;
     QPointer<QWindow> m_handle;
-    QMargins m_frame;
-    bool m_settling = false;
+    QMargins m_frame;  // the frame the window was placed with
 };
 
 }  // namespace
