@@ -12,6 +12,8 @@ namespace Pictures {
 // A generated picture: a rounded tile in `colour` with `glyph` (a symbol or a few letters)
 // drawn in white in its middle, drawn when first shown.
 Picture tile(const QString &glyph, const QColor &colour, int size = 48);
+// A printer with a printed sheet coming out of it, drawn when first shown.
+Picture printer(int size);
 }  // namespace Pictures
 
 // The shell's pictures.
