@@ -50,6 +50,10 @@ QRect available() { return QGuiApplication::primaryScreen()->availableGeometry()
 // The window manager that frames the windows (on-desktop.sh names it).
 QString windowManager() { return qEnvironmentVariable("VELMORA_DESKTOP_WM", QStringLiteral("fluxbox")); }
 
+// The window's frame as the window manager has it now (QWidget::frameGeometry() learns a frame
+// only when the window moves after being framed, and a window placed before it shows does not).
+QRect frameOf(QWidget *w) { return w->windowHandle() ? w->windowHandle()->frameGeometry() : w->frameGeometry(); }
+
 // Waits until the window manager has framed and placed the window and its size has settled.
 void settle(QWidget *w)
 {
@@ -58,7 +62,7 @@ void settle(QWidget *w)
     int still = 0;
     for (int i = 0; i < 60 && still < 4; ++i) {
         QTest::qWait(25);
-        const QRect now = w->frameGeometry();
+        const QRect now = frameOf(w);
         still = now == last && now != w->geometry() ? still + 1 : 0;
         last = now;
     }
@@ -124,13 +128,14 @@ QStringList problems(QWidget *top)
 {
     QStringList found;
     const QRect screen = available();
-    if (!screen.contains(top->frameGeometry()))
+    const QRect frame = frameOf(top);
+    if (!screen.contains(frame))
         found << QStringLiteral("%1 frame %2,%3 %4x%5 leaves the screen")
                      .arg(top->objectName())
-                     .arg(top->frameGeometry().x())
-                     .arg(top->frameGeometry().y())
-                     .arg(top->frameGeometry().width())
-                     .arg(top->frameGeometry().height());
+                     .arg(frame.x())
+                     .arg(frame.y())
+                     .arg(frame.width())
+                     .arg(frame.height());
 
     for (QScrollArea *area : top->findChildren<QScrollArea *>()) {
         if (!area->isVisible())
@@ -216,10 +221,6 @@ QMap<QString, QRect> commandPlaces(QWidget *w)
             places.insert(c->objectName(), QRect(c->mapToGlobal(QPoint(0, 0)), c->size()));
     return places;
 }
-
-// The window's frame as the window manager has it now (QWidget::frameGeometry() learns a frame
-// only when the window moves after being framed).
-QRect frameOf(QWidget *w) { return w->windowHandle()->frameGeometry(); }
 
 // Where a window stands against the rectangle it is centred on, its frame included: empty when
 // the middle of its frame lies within two pixels of the middle of `over`, or, where a frame so
