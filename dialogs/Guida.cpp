@@ -71,8 +71,6 @@ void TfrmGuida::setHelp(const QString &title, const QString &text)
     txtGuida->setPlainText(text);
 }
 
-void TfrmGuida::shown() { ShellLook::centre(this); }
-
 void TfrmGuida::btnChiudiClick() { close(); }
 
 void TfrmGuida::lnkWebClick()

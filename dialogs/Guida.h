@@ -30,9 +30,6 @@ public slots:
     void btnChiudiClick();
     void lnkWebClick();
 
-protected:
-    void shown() override;
-
 private:
     // The window's contents, built when first needed.
     void buildWindow();

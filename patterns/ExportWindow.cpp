@@ -84,6 +84,7 @@ ExportWindow::ExportWindow(const ExportTable &table, QWidget *parent) : Showing<
     Formats::apply();
     setWindowTitle(table.caption);
     setWindowFlags(DialogFrame::withoutWindowButtons());
+    DialogFrame::place(this, DialogFrame::Place::ScreenCentre);
     setFixedSize(1100, 700);
 
     // Every field and column the table names exists, or the program stops here.

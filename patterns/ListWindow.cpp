@@ -55,6 +55,7 @@ ListWindow::ListWindow(const ListTable &table, QWidget *parent) : Showing<QDialo
     Formats::apply();
     setWindowTitle(table.caption);
     setWindowFlags(DialogFrame::withoutWindowButtons());
+    DialogFrame::place(this, DialogFrame::Place::ScreenCentre);
     setFixedSize(1000, 640);
 
     m_model = new CardListModel(this);

@@ -5,6 +5,8 @@
 #include "platform/WindowRegistry.h"
 #include "widgets/DialogFrame.h"
 #include "widgets/Look.h"
+#include "widgets/PictureView.h"
+#include "widgets/Pictures.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -109,17 +111,25 @@ PrintWindow::PrintWindow(const PrintTable &table, QWidget *parent) : QDialog(par
     v->setSpacing(2);
     lblTitolo = new QLabel(headingText(), this);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    lblTitolo->setFont(Look::arial(14, true));
-    Look::textColour(lblTitolo, Look::midnightBlue());
+    lblTitolo->setFont(Look::arial(table.titleSize, true));
+    Look::textColour(lblTitolo, table.titleColour);
     v->addWidget(lblTitolo);
     v->addSpacing(10);
+    auto *text = new QHBoxLayout;
+    text->setSpacing(16);
+    auto *lineBox = new QVBoxLayout;
+    lineBox->setSpacing(2);
     const QStringList lines = explanation();
     for (int i = 0; i < lines.size(); ++i) {
         auto *l = new QLabel(lines.at(i), this);
         l->setObjectName(QStringLiteral("lblRiga%1").arg(i + 1));
         l->setFont(Look::verdana(10));
-        v->addWidget(l);
+        lineBox->addWidget(l);
     }
+    text->addLayout(lineBox);
+    if (table.printerPicture)
+        text->addWidget(new PictureView(this, QString(), Pictures::printer(72)), 0, Qt::AlignVCenter);
+    v->addLayout(text);
     v->addSpacing(16);
 
     btnStampa = DialogFrame::button(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));

@@ -14,8 +14,10 @@
 // row. An archive states only its PrintTable.
 
 #include "patterns/CardPrint.h"
+#include "widgets/Look.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -35,6 +37,12 @@ struct PrintTable {
     QString reportName;  // "Scheda Libro"
     QString heading;     // "SCHEDA INFORMATIVA LIBRO"
     QList<Row> rows;
+
+    // The window's own look: its title "Stampa scheda corrente" (bold Arial of this size and
+    // colour), and a printer picture beside the explanation where it has one.
+    int titleSize = 14;
+    QColor titleColour = Look::midnightBlue();
+    bool printerPicture = false;
 };
 
 class PrintWindow : public QDialog {

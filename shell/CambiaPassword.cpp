@@ -58,7 +58,6 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : Showing<QWidget>(paren
 
 void TfrmCambiaPassword::FormShow()
 {
-    ShellLook::centre(this);
     txtPasswordOld->clear();
     txtPasswordNew->clear();
     txtConferma->clear();

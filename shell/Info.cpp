@@ -11,7 +11,7 @@ VELMORA_WINDOW(TfrmInfo, frmInfo)
 
 TfrmInfo::TfrmInfo(QWidget *parent)
     : LinkBox(parent, QStringLiteral("frmInfo"), QStringLiteral(" Informazioni su Velmora Pro 3.0"),
-              QSize(560, 440), Qt::black, Qt::white)
+              QSize(560, 440), Qt::black, Qt::white, DialogFrame::Place::ScreenCentre)
 {
     ShellLook::rectangle(this, QStringLiteral("shpBianco"), Qt::white, 20, 16, 520, 84);
     ShellLook::picture(this, QStringLiteral("imgLogo"), ShellPictures::logo(64), 32, 26);

@@ -8,11 +8,11 @@
 #include <QPushButton>
 
 LinkBox::LinkBox(QWidget *parent, const QString &name, const QString &caption, const QSize &size,
-                 const QColor &top, const QColor &bottom)
+                 const QColor &top, const QColor &bottom, DialogFrame::Place place)
     : Showing<QDialog>(parent)
 {
     setObjectName(name);
-    ShellLook::fixedWindow(this, size, caption);
+    ShellLook::fixedWindow(this, size, caption, place);
     Look::gradient(this, top, bottom);
 }
 
@@ -35,5 +35,3 @@ void LinkBox::addLinkAndClose(const QString &linkText, const QString &pictureNam
 }
 
 void LinkBox::btnChiudiClick() { close(); }
-
-void LinkBox::shown() { ShellLook::centre(this, m_centreOnOwner ? parentWidget() : nullptr); }

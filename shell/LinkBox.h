@@ -2,6 +2,7 @@
 // What the about box and the credits box share: a fixed box with a gradient, a "Chiudi" button
 // and a link text with its picture, whose click opens the box's own target.
 
+#include "widgets/DialogFrame.h"
 #include "widgets/Picture.h"
 #include "widgets/Showing.h"
 
@@ -23,12 +24,9 @@ public slots:
 
 protected:
     LinkBox(QWidget *parent, const QString &name, const QString &caption, const QSize &size,
-            const QColor &top, const QColor &bottom);
+            const QColor &top, const QColor &bottom, DialogFrame::Place place);
     // The link text at (x, y) with its picture `pictureName` just left of it, and the
     // "Chiudi" button in the bottom right corner.
     void addLinkAndClose(const QString &linkText, const QString &pictureName, const Picture &picture,
                          int x, int y);
-    void shown() override;
-    // Where the box is centred: its owner (credits box) or the screen (about box).
-    bool m_centreOnOwner = false;
 };

@@ -69,7 +69,6 @@ bool TfrmPassword::eventFilter(QObject *o, QEvent *e)
 
 void TfrmPassword::FormShow()
 {
-    ShellLook::centre(this);
     txtPassword->setFocus(Qt::OtherFocusReason);
     updateOK();
 }

@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev
       poppler-utils fonts-dejavu-core fonts-liberation xvfb xauth
-      fluxbox x11-utils   # the fit test's desktop: a window manager on the virtual X server, xprop
+      fluxbox openbox x11-utils   # the fit test's desktops: two window managers on the virtual X server, xprop
       qt6-translations-l10n   # Qt's own buttons and dialogs in Italian
       pulseaudio pulseaudio-utils   # the sound tests' own sound server, and pactl to stop it
       gstreamer1.0-plugins-base gstreamer1.0-plugins-good   # as on a desktop: the tests run where Qt could load GStreamer

@@ -63,6 +63,7 @@ constexpr QColor midnightBlue() { return QColor(0x19, 0x19, 0x70); }
 constexpr QColor slateGrey() { return QColor(0x70, 0x80, 0x90); }
 constexpr QColor aliceBlue() { return QColor(0xF0, 0xF8, 0xFF); }
 constexpr QColor blueViolet() { return QColor(0x8A, 0x2B, 0xE2); }
+constexpr QColor brown() { return QColor(0xA5, 0x2A, 0x2A); }
 constexpr QColor buttonFace() { return QColor(0xF0, 0xF0, 0xF0); }  // the face of the classic push buttons and panels
 constexpr QColor charcoal() { return QColor(0x30, 0x30, 0x30); }
 constexpr QColor cobalt() { return QColor(0x1F, 0x4E, 0x9A); }  // the contacts and documents windows

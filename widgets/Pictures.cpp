@@ -32,6 +32,7 @@ QPixmap drawTile(const QString &glyph, const QColor &colour, int size)
     p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, glyph);
     return pm;
 }
+
 QFont wideTileFont(int height)
 {
     QFont f = Look::verdana(10, true);
@@ -68,6 +69,37 @@ QPixmap drawWideTile(const QString &glyph, const QString &text, const QColor &co
     p.drawText(QRect(height, 0, size.width() - height, height), Qt::AlignLeft | Qt::AlignVCenter, text);
     return pm;
 }
+
+QPixmap drawPrinter(int size)
+{
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    const QPen outline(Look::charcoal(), qMax(1.0, s / 40.0));
+    p.setPen(outline);
+    // The blank sheet fed in at the back.
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(s * 0.28, s * 0.06, s * 0.44, s * 0.3));
+    // The body, with its paper slot and a lit button.
+    QLinearGradient g(0, s * 0.3, 0, s * 0.72);
+    g.setColorAt(0, Look::lightGrey());
+    g.setColorAt(1, Look::slateGrey());
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(s * 0.06, s * 0.3, s * 0.88, s * 0.4), s * 0.06, s * 0.06);
+    p.setBrush(Look::charcoal());
+    p.drawRect(QRectF(s * 0.22, s * 0.58, s * 0.56, s * 0.05));
+    p.setBrush(Look::forestGreen());
+    p.drawEllipse(QRectF(s * 0.78, s * 0.38, s * 0.08, s * 0.08));
+    // The printed sheet coming out at the front.
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(s * 0.26, s * 0.6, s * 0.48, s * 0.34));
+    p.setPen(QPen(Look::steelBlue(), qMax(1.0, s / 48.0)));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(s * 0.32, s * (0.7 + 0.07 * i)), QPointF(s * 0.68, s * (0.7 + 0.07 * i)));
+    return pm;
+}
 }  // namespace
 
 Picture tile(const QString &glyph, const QColor &colour, int size)
@@ -79,6 +111,11 @@ Picture wideTile(const QString &glyph, const QString &text, const QColor &colour
 {
     return Picture(wideTileSize(text, height),
                    [glyph, text, colour, height] { return drawWideTile(glyph, text, colour, height); });
+}
+
+Picture printer(int size)
+{
+    return Picture(QSize(size, size), [size] { return drawPrinter(size); });
 }
 
 }  // namespace Pictures

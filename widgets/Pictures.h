@@ -14,6 +14,8 @@ namespace Pictures {
 Picture tile(const QString &glyph, const QColor &colour, int size = 48);
 // A wide tile `height` pixels high: `glyph` at its left and `text` beside it, both in white.
 Picture wideTile(const QString &glyph, const QString &text, const QColor &colour, int height);
+// A printer with a printed sheet coming out of it, drawn when first shown.
+Picture printer(int size);
 }  // namespace Pictures
 
 // The shell's pictures.

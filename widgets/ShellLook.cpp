@@ -3,29 +3,17 @@
 #include "widgets/DialogFrame.h"
 #include "widgets/Look.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 namespace ShellLook {
 
-void fixedWindow(QWidget *w, const QSize &size, const QString &caption)
+void fixedWindow(QWidget *w, const QSize &size, const QString &caption, DialogFrame::Place place)
 {
     const Qt::WindowType base = w->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
     w->setWindowFlags(DialogFrame::withoutWindowButtons(base) | Qt::MSWindowsFixedSizeDialogHint);
     w->setFixedSize(size);
     w->setWindowTitle(caption);
-}
-
-void centre(QWidget *w, QWidget *over)
-{
-    QRect area;
-    if (over && over->isVisible())
-        area = over->frameGeometry();
-    else if (QScreen *s = w->screen() ? w->screen() : QGuiApplication::primaryScreen())
-        area = s->availableGeometry();
-    if (area.isValid())
-        w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+    DialogFrame::place(w, place);
 }
 
 PictureView *picture(QWidget *parent, const QString &name, const Picture &pm, int x, int y)

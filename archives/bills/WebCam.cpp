@@ -40,6 +40,7 @@ TfrmWebCam::TfrmWebCam(QWidget *parent) : Showing<QDialog>(parent), m_camera(Pla
     setWindowTitle(QStringLiteral(" Acquisisci foto da WebCam"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    DialogFrame::place(this, DialogFrame::Place::OverOwner);
 
     LazyBuild::later(this, [this] { buildWindow(); });
 }

@@ -397,19 +397,42 @@ void TfrmScadenzario::FormCreate()
     // The start panel comes after the pattern's hints: it shows none.
     panAvvio = buildStartPanel();
     panels->insertWidget(0, panAvvio, 1);
+    matchPanels();
     showStartPanel(true);
+}
+
+// The two panels are of one size in one place, only one of them showing: the start panel's box
+// and the record panel take the larger of their two sizes, and each is centred in the same area,
+// the window less the record panel's status strip, so that nothing moves when a year opens.
+void TfrmScadenzario::matchPanels()
+{
+    auto *record = findChild<QWidget *>(QStringLiteral("panContainer"));
+    const QSize size = record->sizeHint().expandedTo(m_startBox->sizeHint());
+    record->setFixedSize(size);
+    m_startBox->setFixedSize(size);
+    m_stripRoom->changeSize(0, findChild<QWidget *>(QStringLiteral("panInfo"))->sizeHint().height(),
+                            QSizePolicy::Minimum, QSizePolicy::Fixed);
+    panAvvio->layout()->invalidate();
 }
 
 QWidget *TfrmScadenzario::buildStartPanel()
 {
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("panAvvio"));
-    auto *centre = new QGridLayout(panel);
+    auto *page = new QVBoxLayout(panel);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    auto *centre = new QGridLayout;
+    centre->setContentsMargins(0, 0, 0, 0);
     centre->setRowStretch(0, 1);
     centre->setRowStretch(2, 1);
     centre->setColumnStretch(0, 1);
     centre->setColumnStretch(2, 1);
+    page->addLayout(centre, 1);
+    m_stripRoom = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    page->addItem(m_stripRoom);
     auto *box = new QFrame(panel);
+    m_startBox = box;
     Look::solid(box, Look::floralWhite());
     box->setFrameShape(QFrame::StyledPanel);
     centre->addWidget(box, 1, 1);

@@ -12,9 +12,11 @@ class ClickImage;
 class PictureView;
 class QCalendarWidget;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpacerItem;
 
 class TfrmScadenzario : public RecordWindow {
     Q_OBJECT
@@ -54,6 +56,8 @@ protected:
 private:
     void FormCreate();
     QWidget *buildStartPanel();
+    // The start panel's box takes the record panel's size and place (see matchPanels()).
+    void matchPanels();
     void showStartPanel(bool start);
     // Whether this year's diary holds an entry that is imminent today; nothing when the file
     // could not be opened or read.
@@ -63,6 +67,8 @@ private:
 
     QWidget *panAvvio = nullptr;
     QWidget *m_recordPage = nullptr;
+    QFrame *m_startBox = nullptr;  // the start panel's content
+    QSpacerItem *m_stripRoom = nullptr;  // below it, the room of the record panel's status strip
     QLabel *lblFile = nullptr;
     QLineEdit *txtAnno = nullptr;
     QPushButton *btnApri = nullptr;

@@ -1,6 +1,7 @@
 #include "archives/documents/StampaAltri.h"
 
 #include "platform/WindowRegistry.h"
+#include "widgets/Look.h"
 
 VELMORA_WINDOW(TfrmStampaAltri, frmStampaAltri)
 
@@ -36,6 +37,9 @@ PrintTable TfrmStampaAltri::printTable()
         {"Soggetti citati:", "txtSoggetti"},
         {"Note:", "txtNote"},
     };
+    t.titleSize = 16;
+    t.titleColour = Look::brown();
+    t.printerPicture = true;
     return t;
 }
 

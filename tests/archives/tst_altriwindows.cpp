@@ -10,6 +10,7 @@
 #include "core/ExportGridModel.h"
 #include "support/PdfText.h"
 #include "widgets/FieldRules.h"
+#include "widgets/PictureView.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -89,6 +90,7 @@ private slots:
 
     // printed card
     void printedCardReadBack();
+    void printWindowLook();
 };
 
 void TestAltriWindows::initTestCase() { QVERIFY(altri()); }
@@ -541,6 +543,31 @@ void TestAltriWindows::printedCardReadBack()
     QVERIFY(!pages.first().contains(QStringLiteral("Sì")));
     // The window's fields are left as they were.
     QCOMPARE(shown("txtDocumento"), QString("  Lettera di incarico  "));
+}
+
+// The print window's own look: its title bold, 16, brown, and a printer picture beside the
+// explanation.
+void TestAltriWindows::printWindowLook()
+{
+    Fixture fx;
+    bool ran = false;
+    openFrom(fx, "cmdStampa", [&](QWidget *w) {
+        ran = true;
+        auto *title = w->findChild<QLabel *>("lblTitolo");
+        QVERIFY(title);
+        QCOMPARE(title->text(), QString("Stampa scheda corrente"));
+        QVERIFY(title->font().bold());
+        QCOMPARE(title->font().pointSize(), 16);
+        QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0xA5, 0x2A, 0x2A));
+        const QList<PictureView *> pictures = w->findChildren<PictureView *>();
+        QCOMPARE(pictures.size(), 1);
+        QVERIFY(pictures.first()->isVisible());
+        QVERIFY(pictures.first()->width() >= 48 && pictures.first()->height() >= 48);
+        // Beside the seven lines, right of them.
+        const QLabel *line = w->findChild<QLabel *>("lblRiga4");
+        QVERIFY(pictures.first()->geometry().left() > line->geometry().right());
+    });
+    QVERIFY(ran);
 }
 
 QTEST_MAIN(TestAltriWindows)

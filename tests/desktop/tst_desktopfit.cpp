@@ -5,11 +5,20 @@
 // at most two lines, every label's text fits its box in width and height, the fields are wide enough for the values they hold (a tax code, a date, an
 // amount), and the window manager offers no minimise or maximise command on a window that has no
 // such buttons. Switching the sections of the projects window moves nothing but the section.
+// Every window that is not maximised opens with its frame, title bar included, centred on the
+// screen's available area or on the frame of the window that opens it, as the window asks.
+// A window without window buttons offers none, not even closing (the camera window keeps closing
+// and minimising).
+// The test runs under fluxbox and under openbox, whose frames differ (VELMORA_DESKTOP_WM names the
+// one running); the window buttons are checked under fluxbox only, which takes them from the
+// window's hints.
+// The deadlines window's two panels show their contents in one box at one place.
 //
 // VELMORA_DESKTOP_SHOTS=folder keeps a picture of the screen for every window checked.
 #include "support/TestSupport.h"
 
 #include "app/startup/Startup.h"
+#include "platform/FakeCamera.h"
 #include "platform/WindowRegistry.h"
 #include "widgets/ClickImage.h"
 
@@ -19,6 +28,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,10 +41,18 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 
 namespace {
 
 QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// The window manager that frames the windows (on-desktop.sh names it).
+QString windowManager() { return qEnvironmentVariable("VELMORA_DESKTOP_WM", QStringLiteral("fluxbox")); }
+
+// The window's frame as the window manager has it now (QWidget::frameGeometry() learns a frame
+// only when the window moves after being framed, and a window placed before it shows does not).
+QRect frameOf(QWidget *w) { return w->windowHandle() ? w->windowHandle()->frameGeometry() : w->frameGeometry(); }
 
 // Waits until the window manager has framed and placed the window and its size has settled.
 void settle(QWidget *w)
@@ -44,7 +62,7 @@ void settle(QWidget *w)
     int still = 0;
     for (int i = 0; i < 60 && still < 4; ++i) {
         QTest::qWait(25);
-        const QRect now = w->frameGeometry();
+        const QRect now = frameOf(w);
         still = now == last && now != w->geometry() ? still + 1 : 0;
         last = now;
     }
@@ -110,13 +128,14 @@ QStringList problems(QWidget *top)
 {
     QStringList found;
     const QRect screen = available();
-    if (!screen.contains(top->frameGeometry()))
+    const QRect frame = frameOf(top);
+    if (!screen.contains(frame))
         found << QStringLiteral("%1 frame %2,%3 %4x%5 leaves the screen")
                      .arg(top->objectName())
-                     .arg(top->frameGeometry().x())
-                     .arg(top->frameGeometry().y())
-                     .arg(top->frameGeometry().width())
-                     .arg(top->frameGeometry().height());
+                     .arg(frame.x())
+                     .arg(frame.y())
+                     .arg(frame.width())
+                     .arg(frame.height());
 
     for (QScrollArea *area : top->findChildren<QScrollArea *>()) {
         if (!area->isVisible())
@@ -172,8 +191,9 @@ QStringList problems(QWidget *top)
     }
 
     // A window that the program does not open maximised has no minimise or maximise command;
-    // the camera window alone keeps its minimise button.
-    if (!maximised(top)) {
+    // the camera window alone keeps its minimise button. Only fluxbox takes the buttons from the
+    // window's hints (openbox offers its own whatever a window asks).
+    if (!maximised(top) && windowManager() == QLatin1String("fluxbox")) {
         const QString actions = allowedActions(top);
         if (actions.contains(QLatin1String("MAXIMIZE")))
             found << top->objectName() + QStringLiteral(" can be maximised");
@@ -224,7 +244,36 @@ QMap<QString, QRect> commandPlaces(QWidget *w)
     return places;
 }
 
+// Where a window stands against the rectangle it is centred on, its frame included: empty when
+// the middle of its frame lies within two pixels of the middle of `over`, or, where a frame so
+// centred would leave the screen's available area, when it lies inside that area instead.
+QString placement(QWidget *w, const QRect &over)
+{
+    const QRect frame = frameOf(w);
+    QRect centred(QPoint(0, 0), frame.size());
+    centred.moveCenter(over.center());
+    const QPoint off = frame.center() - over.center();
+    if (available().contains(centred) ? qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2 : available().contains(frame))
+        return {};
+    return QStringLiteral("%1 frame %2,%3 %4x%5: its middle lies %6,%7 from the middle of %8,%9 %10x%11")
+        .arg(w->objectName())
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(off.x())
+        .arg(off.y())
+        .arg(over.x())
+        .arg(over.y())
+        .arg(over.width())
+        .arg(over.height());
+}
+
+enum class Where { Screen, Caller };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Where)
 
 class TstDesktopFit : public QObject {
     Q_OBJECT
@@ -232,6 +281,11 @@ private slots:
     void initTestCase();
     void everyWindowFits();
     void projectSectionsKeepTheCommandsInPlace();
+    void everyWindowOpensCentredOnTheScreen();
+    void secondaryWindowsOpenWhereTheirCallerPutsThem_data();
+    void secondaryWindowsOpenWhereTheirCallerPutsThem();
+    void windowsWithoutButtonsOfferNone();
+    void deadlinePanelsTakeOnePlace();
 
 private:
     std::unique_ptr<TestSupport::Fixture> m_fx;
@@ -314,6 +368,152 @@ void TstDesktopFit::projectSectionsKeepTheCommandsInPlace()
         panelArea = panel;
     }
     w->hide();
+}
+
+// Every window that the program does not open maximised, shown on its own (the start-up
+// instances have no owner), opens with its frame centred on the screen's available area.
+void TstDesktopFit::everyWindowOpensCentredOnTheScreen()
+{
+    QStringList found;
+    for (QWidget *w : std::as_const(m_windows)) {
+        w->show();
+        settle(w);
+        if (!maximised(w)) {
+            if (const QString p = placement(w, available()); !p.isEmpty())
+                found << p;
+            if (frameOf(w).top() < available().top())
+                found << w->objectName() + QStringLiteral(" has its title bar off the screen");
+        }
+        w->hide();
+        QTest::qWait(20);
+    }
+    for (const QString &p : std::as_const(found))
+        qWarning("%s", qPrintable(p));
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 windows out of place, listed above").arg(found.size())));
+}
+
+void TstDesktopFit::secondaryWindowsOpenWhereTheirCallerPutsThem_data()
+{
+    QTest::addColumn<QString>("caller");
+    QTest::addColumn<QString>("command");  // a command to click, or a date field to type in
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<Where>("where");
+    QTest::newRow("search") << "frmLibri" << "cmdTrova" << "frmTrovaLibri" << Where::Screen;
+    QTest::newRow("export") << "frmLibri" << "cmdEsporta" << "frmExpLibri" << Where::Screen;
+    QTest::newRow("help") << "frmLibri" << "cmdGuida" << "frmGuida" << Where::Screen;
+    QTest::newRow("attachments") << "frmLibri" << "cmdFile" << "frmAllegaCartella" << Where::Screen;
+    QTest::newRow("list") << "frmAltri" << "cmdDaCompletare" << "frmDaCompletare" << Where::Screen;
+    QTest::newRow("books print") << "frmLibri" << "cmdStampa" << "frmStampaLibro" << Where::Caller;
+    QTest::newRow("documents print") << "frmAltri" << "cmdStampa" << "frmStampaAltri" << Where::Caller;
+    QTest::newRow("date picker") << "frmLibri" << "txtScadenza" << "frmCalendario" << Where::Caller;
+    QTest::newRow("rtf sheet") << "frmBibliografie" << "cmdWord" << "frmCreaRTF" << Where::Caller;
+    QTest::newRow("camera") << "frmBolletta" << "btnAcquisisciFoto" << "frmWebCam" << Where::Caller;
+    QTest::newRow("bills print") << "frmBolletta" << "btnStampa" << "frmStampaBol" << Where::Caller;
+    QTest::newRow("bills preview") << "frmBolletta" << "btnAnteprima" << "frmAnteprimaPrev" << Where::Caller;
+}
+
+// A secondary window opened by its caller, created afresh as the program does: centred on the
+// screen, or on its caller's frame. The caller stands off the middle of the screen, not
+// maximised, so that the two differ.
+void TstDesktopFit::secondaryWindowsOpenWhereTheirCallerPutsThem()
+{
+    QFETCH(QString, caller);
+    QFETCH(QString, command);
+    QFETCH(QString, opened);
+    QFETCH(Where, where);
+    Platform::FakeCamera camera;
+    QWidget *w = WindowRegistry::find(caller);
+    QVERIFY(w);
+    w->show();
+    settle(w);
+    w->setWindowState(Qt::WindowNoState);
+    const QRect normal(available().topLeft() + QPoint(20, 40), QSize(900, 600));
+    w->setGeometry(normal);
+    // The window manager has put the caller where it was asked, in its frame.
+    QTRY_COMPARE(w->windowHandle()->geometry(), normal);
+    QTRY_COMPARE(frameOf(w), normal.marginsAdded(w->windowHandle()->frameMargins()));
+    settle(w);
+
+    QString name;
+    QString problem;
+    QRect callerFrame;
+    m_fx->rec->modalScripts.enqueue([&](QWidget *d) {
+        settle(d);
+        name = d->objectName();
+        callerFrame = frameOf(w);
+        problem = placement(d, where == Where::Screen ? available() : callerFrame);
+        keepShot(QStringLiteral("%1-over-%2").arg(name, caller));
+    });
+    QWidget *c = w->findChild<QWidget *>(command);
+    QVERIFY(c);
+    if (auto *field = qobject_cast<QLineEdit *>(c)) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Space);
+    } else {
+        TestSupport::click(c);
+    }
+    m_fx->rec->modalScripts.clear();
+    w->hide();
+    w->setWindowState(Qt::WindowMaximized);
+    QCOMPARE(name, opened);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(where == Where::Screen || callerFrame.center() != available().center());
+}
+
+// Under fluxbox, which takes a window's buttons from its hints: a window that the program does
+// not open maximised offers no window command (closing included: each closes through its own
+// commands); the camera window offers closing and minimising.
+void TstDesktopFit::windowsWithoutButtonsOfferNone()
+{
+    if (windowManager() != QLatin1String("fluxbox"))
+        QSKIP("only fluxbox takes a window's buttons from its hints");
+    QStringList found;
+    bool camera = false;
+    for (QWidget *w : std::as_const(m_windows)) {
+        w->show();
+        settle(w);
+        if (!maximised(w)) {
+            const QString actions = allowedActions(w);
+            if (w->objectName() == QLatin1String("frmWebCam")) {
+                camera = true;
+                if (!actions.contains(QLatin1String("CLOSE")) || !actions.contains(QLatin1String("MINIMIZE")))
+                    found << QStringLiteral("frmWebCam cannot be closed and minimised: ") + actions;
+            } else if (actions.contains(QLatin1String("CLOSE"))) {
+                found << w->objectName() + QStringLiteral(" offers a close button");
+            }
+        }
+        w->hide();
+        QTest::qWait(20);
+    }
+    for (const QString &p : std::as_const(found))
+        qWarning("%s", qPrintable(p));
+    QVERIFY(camera);
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 windows, listed above").arg(found.size())));
+}
+
+// The deadlines window's two panels show their contents in one box of one size at one place:
+// nothing moves when a year opens.
+void TstDesktopFit::deadlinePanelsTakeOnePlace()
+{
+    QWidget *w = WindowRegistry::find(QStringLiteral("frmScadenzario"));
+    QVERIFY(w);
+    w->show();
+    settle(w);
+    auto *start = w->findChild<QWidget *>(QStringLiteral("panAvvio"));
+    QVERIFY(start && start->isVisible());
+    // The start panel's content: the one box on it.
+    const QList<QFrame *> boxes = start->findChildren<QFrame *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(boxes.size(), 1);
+    const QRect startBox(boxes.first()->mapTo(w, QPoint(0, 0)), boxes.first()->size());
+
+    w->findChild<QLineEdit *>(QStringLiteral("txtAnno"))->setText(QStringLiteral("2024"));
+    TestSupport::click(w->findChild<QWidget *>(QStringLiteral("btnApri")));
+    settle(w);
+    auto *record = w->findChild<QWidget *>(QStringLiteral("panContainer"));
+    QVERIFY(record && record->isVisible() && !start->isVisible());
+    const QRect recordBox(record->mapTo(w, QPoint(0, 0)), record->size());
+    w->hide();
+    QCOMPARE(recordBox, startBox);
 }
 
 QTEST_MAIN(TstDesktopFit)

@@ -119,8 +119,10 @@ void TstValidatorDialogs::layout()
     QVERIFY(f);
     // The limit holds for typing (CardBinding's typing limit), not for a value handed in.
     QCOMPARE(CardBinding::typingLimit(f), maxLength);
-    QCOMPARE(d->windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-             Qt::WindowFlags(Qt::WindowCloseButtonHint));
+    // A title bar and no window buttons: "Chiudi" closes the dialog.
+    QCOMPARE(d->windowFlags() & (Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
+                                 Qt::WindowCloseButtonHint),
+             Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     showActive(d.get());
     QCOMPARE(QApplication::focusWidget(), f);  // the focus goes to the field on showing
     // The instruction line keeps clear of the window's edges.

@@ -187,10 +187,10 @@ void TestPrintWindow::windowTexts()
                                      "l'operazione."}));
         QCOMPARE(w->findChild<QPushButton *>("btnStampa")->text(), QString("Stampa"));
         QCOMPARE(w->findChild<QPushButton *>("btnAnnulla")->text(), QString("Annulla"));
-        // A dialog without minimise and maximise buttons: it names the close button alone, so that
-        // the window manager offers no other.
-        QCOMPARE(w->windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-             Qt::WindowFlags(Qt::WindowCloseButtonHint));
+        // A dialog with a title bar and no window buttons: "Annulla" closes it.
+        QCOMPARE(w->windowFlags() & (Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
+                                     Qt::WindowCloseButtonHint),
+                 Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     });
 }
 

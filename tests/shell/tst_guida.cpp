@@ -39,8 +39,10 @@ void TestGuida::viewer()
         seen = v;
         QCOMPARE(v->parentWidget(), &owner);
         QCOMPARE(v->windowTitle(), QStringLiteral(" Guida all'utilizzo del software"));
-        QCOMPARE(v->windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-             Qt::WindowFlags(Qt::WindowCloseButtonHint));
+        // A title bar and no window buttons: "Chiudi" closes the viewer.
+        QCOMPARE(v->windowFlags() & (Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
+                                     Qt::WindowCloseButtonHint),
+                 Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         QCOMPARE(v->minimumSize(), v->maximumSize());
         auto *title = TestSupport::child<QLabel>(v, "lblTitolo");
         QCOMPARE(title->text(), QStringLiteral("Argomento."));

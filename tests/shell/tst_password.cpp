@@ -160,10 +160,10 @@ void TestPassword::gateOnStart()
     QVERIFY(TestSupport::child<QWidget>(gate, "effPassword")->isVisible());
     QCOMPARE(TestSupport::child<QLabel>(gate, "lblRigo04")->text(),
              QStringLiteral("usare la password \"sfarinolampido\" (senza le virgolette)."));
-    // No minimise and maximise buttons: the gate names the close button alone (closing it ends the
-    // program), so that the window manager offers no other.
-    QCOMPARE(gate->windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-             Qt::WindowFlags(Qt::WindowCloseButtonHint));
+    // A title bar and no window buttons: "Esci" ends the program.
+    QCOMPARE(gate->windowFlags() & (Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
+                                    Qt::WindowCloseButtonHint),
+             Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
 void TestPassword::gateOpensMenu_data()
