@@ -338,13 +338,7 @@ QFrame *RecordBuilder::commandColumn(const RecordLayout &layout, QFrame *contain
     const int perRow = qMax(1, layout.commandsPerRow);
     auto *arrows = new QHBoxLayout;
     arrows->setSpacing(4);
-    for (int a = 0; a < layout.arrows.size(); ++a) {
-        if (a == 2)
-            arrows->addWidget(RecordParts::makePositionLabel(column));
-        ClickImage *img = picture(column, layout.arrows.at(a), 32);
-        img->setFixedSize(32, 32);
-        arrows->addWidget(img);
-    }
+    addArrows(layout, column, arrows);
     // The arrows take the first row when they stand above the commands.
     const int first = layout.arrowsAbove ? 1 : 0;
     int i = 0;
@@ -374,13 +368,7 @@ QFrame *RecordBuilder::toolbarRow(const RecordLayout &layout, QFrame *container)
         row->addWidget(picture(bar, c, 40), 0, Qt::AlignVCenter);
         if (!layout.arrowsAfter || qstrcmp(c.name, layout.arrowsAfter) != 0)
             continue;
-        for (int a = 0; a < layout.arrows.size(); ++a) {
-            if (a == 2)
-                row->addWidget(RecordParts::makePositionLabel(bar), 0, Qt::AlignVCenter);
-            ClickImage *img = picture(bar, layout.arrows.at(a), 32);
-            img->setFixedSize(32, 32);
-            row->addWidget(img, 0, Qt::AlignVCenter);
-        }
+        addArrows(layout, bar, row);
         arrowsPlaced = true;
     }
     if (!arrowsPlaced)
@@ -388,6 +376,18 @@ QFrame *RecordBuilder::toolbarRow(const RecordLayout &layout, QFrame *container)
                        QString::fromLatin1(layout.arrowsAfter ? layout.arrowsAfter : ""));
     row->addStretch(1);
     return bar;
+}
+
+// The four arrows into `row`, with the position `lblPosizione` between the second and the third.
+void RecordBuilder::addArrows(const RecordLayout &layout, QWidget *parent, QBoxLayout *row)
+{
+    for (int a = 0; a < layout.arrows.size(); ++a) {
+        if (a == 2)
+            row->addWidget(RecordParts::makePositionLabel(parent), 0, Qt::AlignVCenter);
+        ClickImage *img = picture(parent, layout.arrows.at(a), 32);
+        img->setFixedSize(32, 32);
+        row->addWidget(img, 0, Qt::AlignVCenter);
+    }
 }
 
 ClickImage *RecordBuilder::picture(QWidget *parent, const RecordLayout::Command &c, int size)

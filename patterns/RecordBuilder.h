@@ -18,6 +18,7 @@
 #include <QList>
 
 class ClickImage;
+class QBoxLayout;
 class QFrame;
 class QVBoxLayout;
 class QWidget;
@@ -49,6 +50,7 @@ private:
     void pages(QVBoxLayout *box, int first);
     QFrame *commandColumn(const RecordLayout &layout, QFrame *container);
     QFrame *toolbarRow(const RecordLayout &layout, QFrame *container);
+    void addArrows(const RecordLayout &layout, QWidget *parent, QBoxLayout *row);
     ClickImage *picture(QWidget *parent, const RecordLayout::Command &c, int size);
 
     QWidget *m_window;
