@@ -11,21 +11,29 @@
 namespace Pictures {
 
 namespace {
+// The rounded tile of `size` in `colour`, lighter at the top, with a darker border; the pen is
+// left white for the glyph.
+void paintTile(QPainter &p, const QSize &size, const QColor &colour)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, size.height());
+    g.setColorAt(0, colour.lighter(130));
+    g.setColorAt(1, colour.darker(120));
+    QPainterPath path;
+    const qreal radius = size.height() / 6.0;
+    path.addRoundedRect(QRectF(1, 1, size.width() - 2, size.height() - 2), radius, radius);
+    p.fillPath(path, g);
+    p.setPen(QPen(colour.darker(150), 1));
+    p.drawPath(path);
+    p.setPen(Qt::white);
+}
+
 QPixmap drawTile(const QString &glyph, const QColor &colour, int size)
 {
     QPixmap pm(size, size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, size);
-    g.setColorAt(0, colour.lighter(130));
-    g.setColorAt(1, colour.darker(120));
-    QPainterPath path;
-    path.addRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 6.0, size / 6.0);
-    p.fillPath(path, g);
-    p.setPen(QPen(colour.darker(150), 1));
-    p.drawPath(path);
-    p.setPen(Qt::white);
+    paintTile(p, pm.size(), colour);
     QFont f = Look::dejaVuSans(10, true);
     f.setPixelSize(glyph.size() <= 1 ? size / 2 : qMax(8, int(size / (glyph.size() * 0.75))));
     p.setFont(f);
@@ -51,16 +59,7 @@ QPixmap drawWideTile(const QString &glyph, const QString &text, const QColor &co
     QPixmap pm(size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, height);
-    g.setColorAt(0, colour.lighter(130));
-    g.setColorAt(1, colour.darker(120));
-    QPainterPath path;
-    path.addRoundedRect(QRectF(1, 1, size.width() - 2, height - 2), height / 6.0, height / 6.0);
-    p.fillPath(path, g);
-    p.setPen(QPen(colour.darker(150), 1));
-    p.drawPath(path);
-    p.setPen(Qt::white);
+    paintTile(p, size, colour);
     QFont f = Look::dejaVuSans(10, true);
     f.setPixelSize(height / 2);
     p.setFont(f);
