@@ -55,17 +55,6 @@ QList<QWidget *> fieldsOf(QWidget *top)
     return fields;
 }
 
-// The width a line edit has for its text.
-int textRoom(const QLineEdit *e)
-{
-    QStyleOptionFrame o;
-    o.initFrom(e);
-    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
-    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e);
-    const QMargins m = e->textMargins();
-    return r.width() - m.left() - m.right() - 4;  // the edit's own margin of 2 on either side
-}
-
 // The widget that holds `w` directly in the panel `panContainer`, below the scroll area's canvas.
 QWidget *blockOf(QWidget *w)
 {
@@ -428,8 +417,8 @@ void TstRecordPlaces::codesShowWhole()
     QVERIFY(w);
     auto *e = w->findChild<QLineEdit *>(field);
     QVERIFY(e);
-    QVERIFY2(textRoom(e) >= e->fontMetrics().horizontalAdvance(value),
-             qPrintable(QStringLiteral("%1 of %2 pixels").arg(textRoom(e)).arg(e->fontMetrics().horizontalAdvance(value))));
+    QVERIFY2(TestSupport::textRoom(e) >= e->fontMetrics().horizontalAdvance(value),
+             qPrintable(QStringLiteral("%1 of %2 pixels").arg(TestSupport::textRoom(e)).arg(e->fontMetrics().horizontalAdvance(value))));
 }
 
 

@@ -81,17 +81,6 @@ bool insideScrolledContent(const QWidget *w, const QWidget *top)
     return false;
 }
 
-// The width a line edit has for its text.
-int textRoom(const QLineEdit *e)
-{
-    QStyleOptionFrame o;
-    o.initFrom(e);
-    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
-    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e);
-    const QMargins m = e->textMargins();
-    return r.width() - m.left() - m.right() - 4;  // the edit's own margin of 2 on either side
-}
-
 // The value a field must show whole, or empty where there is no such rule.
 QString sampleValue(const QLineEdit *e)
 {
@@ -182,9 +171,9 @@ QStringList problems(QWidget *top)
         if (auto *e = qobject_cast<QLineEdit *>(w)) {
             const QString value = sampleValue(e);
             const int need = e->fontMetrics().horizontalAdvance(value);
-            if (!value.isEmpty() && textRoom(e) < need)
+            if (!value.isEmpty() && TestSupport::textRoom(e) < need)
                 found << where(top, e) + QStringLiteral(" shows %1 of the %2 pixels of \"%3\"")
-                                             .arg(textRoom(e))
+                                             .arg(TestSupport::textRoom(e))
                                              .arg(need)
                                              .arg(value);
         }

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWidget>
 
 namespace TestSupport {
@@ -39,6 +41,16 @@ void clickInText(QLineEdit *e, int position)
         return;
     }
     QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, QPoint((from + to) / 2, y));
+}
+
+int textRoom(const QLineEdit *e)
+{
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e);
+    const QMargins m = e->textMargins();
+    return r.width() - m.left() - m.right() - 4;
 }
 
 void doubleClick(QWidget *w, const QPoint &pos)

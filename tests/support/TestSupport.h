@@ -53,6 +53,9 @@ void click(QWidget *w);
 // lands at `position` (a real mouse press and release there).
 void clickInText(QLineEdit *e, int position);
 void doubleClick(QWidget *w, const QPoint &pos);
+// The width a line edit has for its text: its contents less its text margins and its own margin
+// of 2 pixels on either side.
+int textRoom(const QLineEdit *e);
 // Moves the pointer over the middle of `w` (a mouse move sent to it, no button held).
 void hover(QWidget *w);
 // The label of `window` that shows `text` (the caption above a field), failing the test when
