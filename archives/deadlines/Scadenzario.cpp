@@ -406,11 +406,11 @@ void TfrmScadenzario::FormCreate()
 // the window less the record panel's status strip, so that nothing moves when a year opens.
 void TfrmScadenzario::matchPanels()
 {
-    auto *record = findChild<QWidget *>(QStringLiteral("panContainer"));
+    QWidget *record = component(QStringLiteral("panContainer"));
     const QSize size = record->sizeHint().expandedTo(m_startBox->sizeHint());
     record->setFixedSize(size);
     m_startBox->setFixedSize(size);
-    m_stripRoom->changeSize(0, findChild<QWidget *>(QStringLiteral("panInfo"))->sizeHint().height(),
+    m_stripRoom->changeSize(0, component(QStringLiteral("panInfo"))->sizeHint().height(),
                             QSizePolicy::Minimum, QSizePolicy::Fixed);
     panAvvio->layout()->invalidate();
 }
