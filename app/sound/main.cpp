@@ -14,21 +14,18 @@
 #include <QUrl>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 using Platform::SoundEnd;
 
 namespace {
 int code(SoundEnd end) { return static_cast<int>(end); }
-}  // namespace
 
-int main(int argc, char *argv[])
+// Plays the file and says how the sound ended.
+int play(int argc, char *argv[])
 {
-    // The time limit, kept by the system: the player ends even when its main thread is stuck
-    // waiting on the sound server.
-    std::signal(SIGALRM, SIG_DFL);
-    alarm((Platform::kSoundLimitMs + 999) / 1000);
-
     Platform::chooseMediaBackend();
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
@@ -71,4 +68,20 @@ int main(int argc, char *argv[])
                      [] { QCoreApplication::exit(code(SoundEnd::NotPlayable)); });
     player.setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    // The time limit, kept by the system: the player ends even when its main thread is stuck
+    // waiting on the sound server.
+    std::signal(SIGALRM, SIG_DFL);
+    alarm((Platform::kSoundLimitMs + 999) / 1000);
+    const int how = play(argc, argv);
+    // Ended without the exit handlers: Qt Multimedia's connection to the sound server is torn
+    // down by one of them, and on a busy machine that can crash inside the sound library after
+    // the sound has played, which would turn a sound played into a crash.
+    std::fflush(nullptr);
+    std::_Exit(how);
 }
